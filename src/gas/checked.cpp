@@ -1,0 +1,67 @@
+// Checked double arithmetic: the replacement for hardware floating-point traps.
+#include "checked.h"
+
+#include <cmath>
+
+#include "float_error.h"
+
+namespace kinetra {
+
+namespace {
+
+double Finite(double r) {
+    if (std::isnan(r)) throw FloatError(FloatError::Kind::InvalidOperation);
+    if (std::isinf(r)) throw FloatError(FloatError::Kind::Overflow);
+    return r;
+}
+
+constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0};
+
+}  // namespace
+
+FloatError::FloatError(Kind kind)
+    : std::runtime_error(kind == Kind::DivisionByZero     ? "Division by zero"
+                         : kind == Kind::InvalidOperation ? "Invalid floating point operation"
+                                                          : "Floating point overflow"),
+      kind_(kind) {}
+
+double Add(double a, double b) { return Finite(a + b); }
+double Sub(double a, double b) { return Finite(a - b); }
+double Mul(double a, double b) { return Finite(a * b); }
+
+double Div(double a, double b) {
+    if (b == 0.0) {
+        throw FloatError(a == 0.0 ? FloatError::Kind::InvalidOperation
+                                  : FloatError::Kind::DivisionByZero);
+    }
+    return Finite(a / b);
+}
+
+double Sqrt(double a) {
+    if (a < 0.0) throw FloatError(FloatError::Kind::InvalidOperation);
+    return std::sqrt(a);
+}
+
+std::int64_t Round(double x) {
+    // -2^63 is a double; 2^63 is the first double above the range.
+    constexpr double kLow = -9223372036854775808.0;
+    constexpr double kHigh = 9223372036854775808.0;
+    if (!(x >= kLow && x < kHigh)) throw FloatError(FloatError::Kind::InvalidOperation);
+    const double below = std::floor(x);
+    const double fraction = x - below;  // exact: both are multiples of x's last place
+    double nearest = below;
+    if (fraction > 0.5) {
+        nearest = below + 1.0;
+    } else if (fraction == 0.5 && std::fmod(below, 2.0) != 0.0) {
+        nearest = below + 1.0;
+    }
+    return static_cast<std::int64_t>(nearest);
+}
+
+double RoundTo(double x, int decimals) {
+    const double scale = kPowersOfTen[decimals];
+    // The integer 0 converts to +0, so a value that rounds to zero is never -0.
+    return static_cast<double>(Round(Mul(x, scale))) / scale;
+}
+
+}  // namespace kinetra

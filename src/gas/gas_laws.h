@@ -1,0 +1,17 @@
+// P·V = n·R·T solved for each property, and the sharing of a new total between two gases.
+#pragma once
+
+namespace kinetra {
+
+// Each formula keeps its documented grouping (the products left to right, the division
+// last) and throws FloatError on a zero denominator or an overflow.
+double CalcVolume(double pressure, double temperature, double quantity);     // L
+double CalcPressure(double volume, double temperature, double quantity);     // kPa
+double CalcTemperature(double volume, double pressure, double quantity);     // K
+double CalcQuantity(double volume, double pressure, double temperature);     // mol
+
+// Shares the change from oldTotal to newTotal between the two gases (mol): gas 1 takes
+// half, gas 2 the rest, then the slider limits apply only as far as their tests go.
+void SplitGasQuantity(double oldTotal, double newTotal, double& quantity1, double& quantity2);
+
+}  // namespace kinetra

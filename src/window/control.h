@@ -1,0 +1,106 @@
+// Toolkit-neutral control objects: what a control holds, and the simple controls.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "color.h"
+
+namespace kinetra {
+
+using Handler = std::function<void()>;
+
+enum class ControlKind { Label, Edit, Memo, Button, RadioButton, TrackBar, PickList, Shape, Image };
+
+// What every control of a window's layout holds. Geometry is in pixels of the window's
+// client area at the design size; FontHeight follows the toolkit's convention (-15 is a
+// character height of 15 pixels, 0 the default font).
+class Control {
+public:
+    Control(ControlKind kind, std::string name, int left, int top, int width, int height);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    ControlKind Kind() const { return kind_; }
+
+    std::string Name;
+    int Left, Top, Width, Height;
+    int FontHeight = 0;
+    bool FontBold = false;
+    std::string Hint;      // shown when the pointer rests on the control, if ShowHint
+    bool ShowHint = false;
+    int TabOrder = -1;     // -1: the control takes no keyboard focus
+    bool TabStop = false;  // whether the Tab key reaches it
+    bool Enabled = true;
+    bool Visible = true;
+
+private:
+    ControlKind kind_;
+};
+
+// A static text that sizes itself to its caption; FontColor is Default or an RGB colour.
+class Label : public Control {
+public:
+    Label(std::string name, int left, int top, int width, int height, std::string caption);
+    std::string Caption;
+    Color FontColor = clDefault;
+};
+
+// A single-line, read-only text box.
+class Edit : public Control {
+public:
+    Edit(std::string name, int left, int top, int width, int height);
+    std::string Text;
+    bool RightAligned = false;
+    bool ReadOnly = false;
+};
+
+// A multi-line text box. Append splits its text into lines at every CR, LF and CR LF.
+class Memo : public Control {
+public:
+    enum class ScrollBars { None, AutoVertical };
+
+    Memo(std::string name, int left, int top, int width, int height);
+    void Clear() { Lines.clear(); }
+    void Append(std::string_view text);
+    std::string Text() const;  // the lines joined by LF
+
+    std::vector<std::string> Lines;
+    Color Background = clDefault;
+    bool ReadOnly = false;
+    bool WordWrap = true;
+    ScrollBars Scroll = ScrollBars::None;
+};
+
+// A push button; Click runs OnClick only while the button is visible and enabled.
+class Button : public Control {
+public:
+    Button(std::string name, int left, int top, int width, int height, std::string caption);
+    void Click();
+    std::string Caption;
+    Handler OnClick;
+};
+
+// A picture; Picture names the artwork that the view paints for it.
+class Image : public Control {
+public:
+    Image(std::string name, int left, int top, int width, int height, std::string picture);
+    std::string Picture;
+};
+
+// An item of a menu bar: a menu with items, or an item that runs OnClick.
+class MenuItem {
+public:
+    MenuItem(std::string name, std::string caption);
+    void Click();
+    std::string Name;
+    std::string Caption;
+    Handler OnClick;
+    std::vector<MenuItem*> Items;
+};
+
+}  // namespace kinetra

@@ -1,0 +1,30 @@
+// Windows and the application: closing the main window ends the run, others only hide.
+#include "form.h"
+
+#include <utility>
+
+namespace kinetra {
+
+Application::~Application() {
+    for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) delete *it;
+}
+
+Form::Form(Application& app, std::string name, std::string caption, int left, int top,
+           int clientWidth, int clientHeight)
+    : Name(std::move(name)), Caption(std::move(caption)), Left(left), Top(top),
+      ClientWidth(clientWidth), ClientHeight(clientHeight), app_(app) {}
+
+void Form::Show() {
+    Visible = true;
+    ++ShowCount;
+}
+
+void Form::Close() {
+    if (app_.MainForm() == this) {
+        app_.Terminate();
+    } else {
+        Visible = false;
+    }
+}
+
+}  // namespace kinetra

@@ -1,0 +1,133 @@
+// The main window's layout, its wiring, and the frame's own menu handlers.
+#include "gases.h"
+
+#include "help.h"
+
+namespace kinetra {
+
+TfGases* fGases = nullptr;
+
+namespace {
+
+constexpr int kReadoutFont = -15;  // Font.Height of the read-outs, captions and controls
+constexpr int kScaleFont = -12;    // Font.Height of the gauges' scale marks
+
+}  // namespace
+
+TfGases::TfGases(Application& app)
+    : Form(app, "fGases", "The Ideal Gas Law", 40, 13, 1150, 745) {
+    // Creation order is stacking order: among painted controls a later one lies above.
+    for (Control* c : std::initializer_list<Control*>{
+             &Label1, &edVolume, &Label2, &edPressure, &Label3, &edTemperature, &Label4, &edGas,
+             &Label5, &Label6, &Label7, &Label8, &edPressureATM, &Label9, &edTemperatureC,
+             &Label10, &Label11, &edGas1, &Label12, &edPressure1, &Label13, &Label14, &edGas2,
+             &Label15, &edPressure2, &Label16, &shT0, &Label17, &shP0, &Label18, &shT, &shP,
+             &rbBoyle, &rbAmontons, &rbCharles, &rbAvogadro, &tbTemperature, &tbPressure,
+             &laVolume, &laPressure, &laTemperature, &tbVolume, &tbGas2, &laGas1, &laGas2,
+             &tbGas1, &rbIdeal, &cbResult, &Label24, &btCalc, &Label19, &Label20, &Label21,
+             &Label22, &Label23, &Label25, &memoLaw, &memoDescription, &imVOverflow}) {
+        AddControl(*c);
+        c->FontHeight = kReadoutFont;
+    }
+    for (Label* l : {&Label19, &Label20, &Label21, &Label22, &Label23, &Label25}) {
+        l->FontHeight = kScaleFont;
+    }
+    // Shapes, the picture and the sliders have no font of their own in the layout.
+    for (Control* c : std::initializer_list<Control*>{&shT0, &shP0, &shT, &shP, &imVOverflow,
+                                                      &tbVolume, &tbPressure, &tbTemperature,
+                                                      &tbGas1, &tbGas2}) {
+        c->FontHeight = 0;
+    }
+    imVOverflow.Visible = false;
+
+    int order = 0;
+    btCalc.TabOrder = order++;
+    btCalc.TabStop = true;
+    for (Edit* e : {&edVolume, &edPressure1, &edPressureATM, &edTemperatureC, &edPressure,
+                    &edTemperature, &edGas1, &edPressure2, &edGas, &edGas2}) {
+        e->TabOrder = order++;
+        e->RightAligned = true;
+        e->ReadOnly = true;
+    }
+    for (Control* c : std::initializer_list<Control*>{
+             &rbBoyle, &rbAmontons, &rbCharles, &rbAvogadro, &tbTemperature, &tbPressure,
+             &tbVolume, &tbGas2, &tbGas1, &rbIdeal}) {
+        c->TabOrder = order++;
+        c->TabStop = true;
+    }
+    cbResult.TabOrder = order++;
+    memoDescription.TabOrder = order++;
+    memoLaw.TabOrder = order++;
+
+    rbBoyle.Hint = "V = k \u00b71/P)";
+    rbAmontons.Hint = "P = k\u00b7T";
+    rbCharles.Hint = "V = k\u00b7T";
+    rbAvogadro.Hint = "V = k\u00b7n";
+    rbIdeal.Hint = "P\u00b7V = n\u00b7R\u00b7T";
+    for (RadioButton* rb : Laws.Buttons()) {
+        rb->FontBold = true;
+        rb->ShowHint = true;
+    }
+
+    memoLaw.Background = clCream;
+    memoDescription.Background = clForm;
+    for (Memo* m : {&memoLaw, &memoDescription}) m->ReadOnly = true;
+
+    tbVolume.LineSize = 10;
+    tbVolume.PageSize = 50;
+
+    cbResult.ItemHeight = 20;
+    for (const char* name : ResultNames) cbResult.Append(name);
+
+    popAbout.Background = clPaleYellow;
+    popAbout.Title = "The Ideal Gas Law";
+    popAbout.Text = "Text";
+
+    mMain.Items = {&mFile, &mHelp};
+    mFile.Items = {&mFileReset, &mFileExit};
+    mHelp.Items = {&mHelpHelp, &mHelpAbout};
+
+    mFileReset.OnClick = [this] { mFileResetClick(); };
+    mFileExit.OnClick = [this] { mFileExitClick(); };
+    mHelpHelp.OnClick = [this] { mHelpHelpClick(); };
+    mHelpAbout.OnClick = [this] { mHelpAboutClick(); };
+    rbBoyle.OnChange = [this] { rbBoyleChange(); };
+    rbAmontons.OnChange = [this] { rbAmontonsChange(); };
+    rbCharles.OnChange = [this] { rbCharlesChange(); };
+    rbAvogadro.OnChange = [this] { rbAvogadroChange(); };
+    rbIdeal.OnChange = [this] { rbIdealChange(); };
+    tbVolume.OnChange = [this] { tbVolumeChange(); };
+    tbPressure.OnChange = [this] { tbPressureChange(); };
+    tbTemperature.OnChange = [this] { tbTemperatureChange(); };
+    tbGas1.OnChange = [this] { tbGas1Change(); };
+    tbGas2.OnChange = [this] { tbGas2Change(); };
+    btCalc.OnClick = [this] { btCalcClick(); };
+    cbResult.OnChange = [this] { cbResultChange(); };
+}
+
+TfGases::~TfGases() {
+    if (fGases == this) fGases = nullptr;
+}
+
+void TfGases::mFileExitClick() { Close(); }
+
+void TfGases::mHelpHelpClick() {
+    if (fHelp->Visible) {
+        fHelp->Close();
+    } else {
+        fHelp->Show();
+    }
+}
+
+void TfGases::mHelpAboutClick() {
+    if (popAbout.Visible) {
+        popAbout.Hide();
+        return;
+    }
+    popAbout.Text = std::string("Chemistry: Determination of gas properties based on the Ideal "
+                                "Gas Law.\r\r") +
+                    "Version 1.0, released in March 2018";
+    popAbout.Show();
+}
+
+}  // namespace kinetra

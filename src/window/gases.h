@@ -1,0 +1,165 @@
+// The main window: its controls under their layout names, the gas state and the molecules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "gas_state.h"
+#include "picklist.h"
+#include "radiobutton.h"
+#include "shape.h"
+#include "trackbar.h"
+
+namespace kinetra {
+
+// The property codes of cbResult.
+inline constexpr std::array<const char*, 4> ResultNames{"Volume", "Pressure", "Temperature",
+                                                         "Gas quantity"};
+
+class TfGases : public Form {
+public:
+    explicit TfGases(Application& app);
+    ~TfGases() override;
+    void DoCreate() override { FormCreate(); }
+
+    MenuItem mFile{"mFile", "File"};
+    MenuItem mFileReset{"mFileReset", "Reset"};
+    MenuItem mFileExit{"mFileExit", "Exit"};
+    MenuItem mMain{"mMain", ""};
+    MenuItem mHelp{"mHelp", "Help"};
+    MenuItem mHelpHelp{"mHelpHelp", "Help"};
+    MenuItem mHelpAbout{"mHelpAbout", "About"};
+    Image imVOverflow{"imVOverflow", 291, 91, 128, 128, "overflow"};
+    PopupNotifier popAbout{"popAbout"};
+    Shape shP0{"shP0", 736, 20, 25, 250};
+    Shape shP{"shP", 736, 20, 25, 250};
+    Shape shT0{"shT0", 696, 20, 25, 250};
+    Shape shT{"shT", 696, 20, 25, 250};
+    Edit edVolume{"edVolume", 928, 20, 64, 28};
+    Edit edPressure{"edPressure", 928, 68, 64, 28};
+    Edit edPressureATM{"edPressureATM", 1040, 68, 64, 28};
+    Edit edTemperature{"edTemperature", 928, 116, 64, 28};
+    Edit edTemperatureC{"edTemperatureC", 1040, 116, 64, 28};
+    Edit edGas{"edGas", 928, 164, 64, 28};
+    Edit edGas1{"edGas1", 928, 236, 64, 28};
+    Edit edGas2{"edGas2", 928, 284, 64, 28};
+    Edit edPressure1{"edPressure1", 1040, 236, 64, 28};
+    Edit edPressure2{"edPressure2", 1040, 284, 64, 28};
+    RadioGroup Laws;  // the five law buttons share the window as parent
+    RadioButton rbBoyle{Laws, "rbBoyle", 10, 376, 106, 24, " Boyle\u2019s law"};
+    RadioButton rbAmontons{Laws, "rbAmontons", 183, 376, 137, 24, "Amontons\u2019s law"};
+    RadioButton rbCharles{Laws, "rbCharles", 387, 376, 114, 24, "Charles\u2019s law"};
+    RadioButton rbAvogadro{Laws, "rbAvogadro", 568, 376, 132, 24, "Avogadro\u2019s law"};
+    RadioButton rbIdeal{Laws, "rbIdeal", 767, 376, 114, 24, "Ideal gas law"};
+    Memo memoLaw{"memoLaw", 10, 416, 1128, 48};
+    Label laVolume{"laVolume", 10, 501, 71, 20, "Volume (L)"};
+    Label laPressure{"laPressure", 10, 545, 94, 20, "Pressure (atm)"};
+    Label laTemperature{"laTemperature", 10, 587, 113, 20, "Temperature (\u00b0C)"};
+    Label laGas1{"laGas1", 484, 501, 76, 20, "Gas 1 (mol)"};
+    Label laGas2{"laGas2", 484, 550, 76, 20, "Gas 2 (mol)"};
+    TrackBar tbVolume{"tbVolume", 136, 496, 280, 31, 100, 800, 224};
+    TrackBar tbTemperature{"tbTemperature", 136, 582, 280, 31, -197, 702, 0};
+    TrackBar tbPressure{"tbPressure", 136, 540, 280, 31, 28, 224, 100};
+    TrackBar tbGas1{"tbGas1", 576, 496, 280, 31, 45, 200, 90};
+    TrackBar tbGas2{"tbGas2", 576, 540, 280, 28, 0, 157, 10};
+    Memo memoDescription{"memoDescription", 10, 632, 1128, 48};
+    PickList cbResult{"cbResult", 1029, 535, 109, 28};
+    Button btCalc{"btCalc", 1044, 704, 94, 31, "Calculate"};
+    Label Label1{"Label1", 832, 24, 50, 20, "Volume"};
+    Label Label2{"Label2", 832, 72, 54, 20, "Pressure"};
+    Label Label3{"Label3", 832, 120, 84, 20, "Temperature"};
+    Label Label4{"Label4", 832, 168, 60, 20, "Total gas"};
+    Label Label5{"Label5", 1000, 24, 7, 20, "L"};
+    Label Label6{"Label6", 1000, 72, 22, 20, "kPa"};
+    Label Label7{"Label7", 1000, 120, 9, 20, "K"};
+    Label Label8{"Label8", 1000, 168, 26, 20, "mol"};
+    Label Label9{"Label9", 1112, 72, 26, 20, "atm"};
+    Label Label10{"Label10", 1112, 120, 15, 20, "\u00b0C"};
+    Label Label11{"Label11", 832, 240, 79, 20, "Gas 1 (blue)"};
+    Label Label12{"Label12", 1000, 240, 26, 20, "mol"};
+    Label Label13{"Label13", 1112, 240, 22, 20, "kPa"};
+    Label Label14{"Label14", 832, 288, 88, 20, "Gas 2 (green)"};
+    Label Label15{"Label15", 1000, 288, 26, 20, "mol"};
+    Label Label16{"Label16", 1112, 288, 22, 20, "kPa"};
+    Label Label17{"Label17", 704, 288, 8, 20, "T"};
+    Label Label18{"Label18", 744, 288, 8, 20, "P"};
+    Label Label19{"Label19", 665, 255, 23, 15, "-250"};
+    Label Label20{"Label20", 664, 20, 24, 15, "1000"};
+    Label Label21{"Label21", 682, 214, 6, 15, "0"};
+    Label Label22{"Label22", 768, 255, 6, 15, "0"};
+    Label Label23{"Label23", 768, 20, 6, 15, "5"};
+    Label Label24{"Label24", 991, 496, 147, 20, "Value to be calculated"};
+    Label Label25{"Label25", 768, 214, 6, 15, "1"};
+
+    void FormCreate();
+    void mFileResetClick();
+    void mFileExitClick();
+    void mHelpHelpClick();
+    void mHelpAboutClick();
+    void rbBoyleChange();
+    void rbAmontonsChange();
+    void rbCharlesChange();
+    void rbAvogadroChange();
+    void rbIdealChange();
+    void tbVolumeChange();
+    void tbPressureChange();
+    void tbTemperatureChange();
+    void tbGas1Change();
+    void tbGas2Change();
+    void btCalcClick();
+    void cbResultChange();
+
+    // The gas state; SetState lets tests and benchmarks start from a drifted state.
+    const GasState& State() const { return gas_; }
+    void SetState(const GasState& state) { gas_ = state; }
+
+    const std::vector<std::unique_ptr<Shape>>& Molecules1() const { return molecules1_; }
+    const std::vector<std::unique_ptr<Shape>>& Molecules2() const { return molecules2_; }
+    std::int32_t LastMolecule1() const { return lastMolecule1_; }
+    std::int32_t LastMolecule2() const { return lastMolecule2_; }
+
+    // The painted controls in stacking order: the gauges' frames and bars and the overflow
+    // picture from the layout, then the circles in the order they were created.
+    template <class F>
+    void ForEachGraphic(F&& paint) const;
+
+    // The decimal separator of the read-outs (one character, UTF-8); the view keeps it in
+    // step with the user's regional settings.
+    std::string DecimalSeparator = ".";
+
+private:
+    void GasSliderMoved(Label& label);  // the shared steps of the two gas handlers
+
+    friend void DrawMolecules(double, double, double, std::int32_t&, std::int32_t&);
+    friend void DisplayValues(double, double, double, double, double, double);
+
+    GasState gas_{};
+    std::vector<std::unique_ptr<Shape>> molecules1_, molecules2_;
+    std::int32_t lastMolecule1_ = -1, lastMolecule2_ = -1;
+    std::uint64_t shapesCreated_ = 0;
+};
+
+// The one main window, set by Application::CreateForm before its creation handler runs.
+extern TfGases* fGases;
+
+template <class F>
+void TfGases::ForEachGraphic(F&& paint) const {
+    for (const Control* c : Controls()) {
+        if (c->Kind() == ControlKind::Shape || c->Kind() == ControlKind::Image) paint(*c);
+    }
+    // Each list was grown and shrunk at its end only, so both are in creation order.
+    auto a = molecules1_.begin(), b = molecules2_.begin();
+    while (a != molecules1_.end() || b != molecules2_.end()) {
+        if (b == molecules2_.end() || (a != molecules1_.end() && (*a)->Serial < (*b)->Serial)) {
+            paint(**a++);
+        } else {
+            paint(**b++);
+        }
+    }
+}
+
+}  // namespace kinetra

@@ -1,0 +1,22 @@
+// The help window: a fixed, read-only help text and a Close button.
+#pragma once
+
+#include "form.h"
+
+namespace kinetra {
+
+class TfHelp : public Form {
+public:
+    explicit TfHelp(Application& app);
+    ~TfHelp() override;
+
+    Memo memoHelp{"memoHelp", 14, 10, 1014, 510};
+    Button btClose{"btClose", 934, 544, 94, 31, "Close"};
+
+    void btCloseClick();  // hides the window; it is kept for the next showing
+};
+
+// The one help window, set by Application::CreateForm.
+extern TfHelp* fHelp;
+
+}  // namespace kinetra

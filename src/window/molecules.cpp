@@ -1,0 +1,93 @@
+// The molecule box: one circle per 0.01 mol scattered over a box sized by the volume.
+#include <limits>
+
+#include "checked.h"
+#include "gases.h"
+#include "gases_ops.h"
+#include "random_source.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr int kBoxOrigin = 20;         // the box's top-left corner is at (20, 20)
+constexpr double kAreaPer100Litres = 198450.0;  // square pixels
+constexpr std::int64_t kMinSide = 30, kMaxHeight = 315;  // pixels, d only: W is 2d
+constexpr std::int64_t kMaxCircles = 1000;
+
+struct Gas {
+    int size;
+    Color fill;
+};
+constexpr Gas kGas1{20, clBlue};
+constexpr Gas kGas2{30, clLime};
+
+// The box height d, or a value beyond any drawable box for a volume that gives none. A
+// negative volume has no square root, and a side too long for int64 is too large anyway.
+std::int64_t BoxHeight(double volume) {
+    const double area = Mul(Div(volume, 100.0), kAreaPer100Litres);
+    if (area < 0.0) return -1;
+    const double side = Sqrt(Mul(area, 0.5));
+    return side < 1e15 ? Round(side) : std::numeric_limits<std::int64_t>::max();
+}
+
+}  // namespace
+
+void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
+                   std::int32_t& lastMolecule2) {
+    TfGases& f = *fGases;
+    const std::int64_t d = BoxHeight(volume);
+    // W = 2d, so the four tests W >= 30, d >= 30, W <= 630 and d <= 315 come to these two.
+    const bool boxFits = d >= kMinSide && d <= kMaxHeight;
+    const std::int64_t n1 = Round(Mul(100.0, quantity1));
+    const std::int64_t n2 = Round(Mul(100.0, quantity2));
+    // A negative count (only a long drift of the state can make one) is never drawn: it
+    // would be a list length. Each count is bounded before the sum, so the sum cannot wrap.
+    const bool countFits = n1 >= 0 && n2 >= 0 && n1 <= kMaxCircles && n2 <= kMaxCircles &&
+                           n1 + n2 >= 1 && n1 + n2 <= kMaxCircles;
+
+    if (!boxFits || !countFits) {
+        for (std::int32_t i = 0; i <= lastMolecule1; ++i) f.molecules1_[i]->Visible = false;
+        for (std::int32_t i = 0; i <= lastMolecule2; ++i) f.molecules2_[i]->Visible = false;
+        f.imVOverflow.Visible = true;
+        return;
+    }
+
+    const std::int64_t w = 2 * d;
+    f.imVOverflow.Visible = false;
+    struct Pass {
+        std::vector<std::unique_ptr<Shape>>& list;
+        std::int32_t count;
+        std::int32_t last;
+        const Gas& gas;
+    };
+    Pass passes[] = {{f.molecules1_, static_cast<std::int32_t>(n1), lastMolecule1, kGas1},
+                     {f.molecules2_, static_cast<std::int32_t>(n2), lastMolecule2, kGas2}};
+    // The surplus of both gases goes first, in ascending order; the lists keep their
+    // leading circles.
+    for (Pass& p : passes) {
+        for (std::int32_t i = p.count; i <= p.last; ++i) p.list[i].reset();
+        p.list.resize(static_cast<std::size_t>(p.count));
+    }
+    // Every circle, old or new, moves: two draws each, left then top. A new circle is
+    // created above all others.
+    for (Pass& p : passes) {
+        for (std::int32_t i = 0; i < p.count; ++i) {
+            if (i > p.last) {
+                auto circle = std::make_unique<Shape>("", 0, 0, p.gas.size, p.gas.size);
+                circle->Kind = Shape::Form::Ellipse;
+                circle->Brush = p.gas.fill;
+                circle->Serial = ++f.shapesCreated_;
+                p.list[i] = std::move(circle);
+            }
+            Shape& c = *p.list[i];
+            c.Left = kBoxOrigin + static_cast<int>(Random(w - p.gas.size));
+            c.Top = kBoxOrigin + static_cast<int>(Random(d - p.gas.size));
+            c.Visible = true;
+        }
+    }
+    lastMolecule1 = passes[0].count - 1;
+    lastMolecule2 = passes[1].count - 1;
+}
+
+}  // namespace kinetra

@@ -1,0 +1,55 @@
+// Placing the sliders for computed values, with the red label two steps beyond an end.
+#include "checked.h"
+#include "gases.h"
+#include "gases_ops.h"
+
+namespace kinetra {
+
+namespace {
+
+enum class Order { ColourFirst, PositionFirst };
+
+// One step beyond either end still counts as in range: the slider's own limiting puts it
+// on the end. Out of range the slider goes to the nearer end before its label turns red,
+// so the red stays even though the slider's handler resets the colour.
+void Place(TrackBar& slider, Label& label, std::int64_t r, Order order) {
+    const std::int64_t min = slider.Min();
+    const std::int64_t max = slider.Max();
+    if (r < min - 1 || r > max + 1) {
+        slider.SetPosition(static_cast<int>(r < min - 1 ? min : max));
+        label.FontColor = clRed;
+    } else if (order == Order::ColourFirst) {
+        label.FontColor = clDefault;
+        slider.SetPosition(static_cast<int>(r));
+    } else {
+        slider.SetPosition(static_cast<int>(r));
+        label.FontColor = clDefault;
+    }
+}
+
+}  // namespace
+
+void SetVolumeTrackBar(double volume) {
+    Place(fGases->tbVolume, fGases->laVolume, Round(Mul(10.0, volume)), Order::ColourFirst);
+}
+
+void SetPressureTrackBar(double pressure) {
+    // Hundredths of an atmosphere: divide by 101.325 first, then multiply by 100.
+    Place(fGases->tbPressure, fGases->laPressure, Round(Mul(100.0, Div(pressure, 101.325))),
+          Order::ColourFirst);
+}
+
+void SetTemperatureTrackBar(double temperature, int lowerCelsius, int upperCelsius) {
+    TrackBar& slider = fGases->tbTemperature;
+    slider.SetMin(lowerCelsius);
+    slider.SetMax(upperCelsius);
+    Place(slider, fGases->laTemperature, Round(Sub(temperature, 273.15)), Order::PositionFirst);
+}
+
+void SetGasTrackBar(double quantity, int gas) {
+    TfGases& f = *fGases;
+    Place(gas == 1 ? f.tbGas1 : f.tbGas2, gas == 1 ? f.laGas1 : f.laGas2,
+          Round(Mul(100.0, quantity)), Order::ColourFirst);
+}
+
+}  // namespace kinetra
