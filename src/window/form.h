@@ -1,7 +1,9 @@
 // Windows, the application that ends when its main window closes, and the popup notifier.
 #pragma once
 
+#include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "color.h"
@@ -14,15 +16,32 @@ class Form;
 // Creates windows and knows the main one; closing that one terminates the event loop.
 class Application {
 public:
-    // Stores the new window in ref before its creation handler runs, builds it, then runs
-    // the creation handler; the first window so created becomes the main window.
+    // Stores the new window in ref before its construction starts, builds it, then runs
+    // the creation handler; the first window so created becomes the main window. When the
+    // construction throws, ref is left null and nothing is kept.
     template <class T>
     void CreateForm(T*& ref) {
-        ref = nullptr;
-        T* form = new T(*this);
-        ref = form;
+        CreateForm(ref, [](T&) {});
+    }
+    // The same, with setup run on the built window just before its creation handler: for
+    // what the run-time library has in place before any window exists (the decimal separator).
+    template <class T, class Setup>
+    void CreateForm(T*& ref, Setup&& setup) {
+        owned_.reserve(owned_.size() + 1);
+        // Code run while the window is being built may already reach it through ref.
+        void* memory = ::operator new(sizeof(T));
+        ref = static_cast<T*>(memory);
+        T* form;
+        try {
+            form = ::new (memory) T(*this);
+        } catch (...) {
+            ref = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
         owned_.push_back(form);
         if (!mainForm_) mainForm_ = form;
+        setup(*form);
         form->DoCreate();
     }
 
@@ -86,6 +105,12 @@ public:
         ++ShowCount;
     }
     void Hide() { Visible = false; }
+    // A click anywhere on the shown notice: OnClose runs, then the notice hides.
+    void Click() {
+        if (!Visible) return;
+        if (OnClose) OnClose();
+        Hide();
+    }
 
     std::string Name;
     std::string Title;
@@ -93,6 +118,7 @@ public:
     Color Background = clDefault;
     bool Visible = false;
     unsigned ShowCount = 0;
+    Handler OnClose;
 };
 
 }  // namespace kinetra

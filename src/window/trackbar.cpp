@@ -9,7 +9,7 @@ namespace kinetra {
 TrackBar::TrackBar(std::string name, int left, int top, int width, int height, int min,
                    int max, int position)
     : Control(ControlKind::TrackBar, std::move(name), left, top, width, height),
-      min_(min), max_(max), position_(position) {
+      min_(min), max_(std::max(min, max)), position_(position) {
     Limit();
 }
 

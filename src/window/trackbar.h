@@ -7,6 +7,8 @@ namespace kinetra {
 
 class TrackBar : public Control {
 public:
+    // A position outside the range is limited to it; an upper end below the lower one is
+    // raised to it.
     TrackBar(std::string name, int left, int top, int width, int height, int min, int max,
              int position);
 
