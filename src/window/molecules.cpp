@@ -24,6 +24,7 @@ constexpr Gas kGas2{30, clLime};
 
 // The box height d, or a value beyond any drawable box for a volume that gives none. A
 // negative volume has no square root, and a side too long for int64 is too large anyway.
+// d stays 64-bit so that a huge box can never wrap round into a drawable size.
 std::int64_t BoxHeight(double volume) {
     const double area = Mul(Div(volume, 100.0), kAreaPer100Litres);
     if (area < 0.0) return -1;
