@@ -48,7 +48,9 @@ std::int64_t Round(double x) {
     constexpr double kHigh = 9223372036854775808.0;
     if (!(x >= kLow && x < kHigh)) throw FloatError(FloatError::Kind::InvalidOperation);
     const double below = std::floor(x);
-    const double fraction = x - below;  // exact: both are multiples of x's last place
+    // Exact for |x| >= 0.5. Between -0.5 and 0 the sum 1 + x may round, but only up to 0.5
+    // or 1, and both still lead to 0, the right answer there.
+    const double fraction = x - below;
     double nearest = below;
     if (fraction > 0.5) {
         nearest = below + 1.0;
