@@ -1,0 +1,91 @@
+// The About notice's widgets, its painted close box and the click that hides it.
+#include "about_notice.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "bindings.h"
+#include "form.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr int kMargin = 8;    // pixels around the contents
+constexpr int kCloseBox = 14;  // pixels, the square with the cross
+
+}  // namespace
+
+QString AboutNotice::DisplayText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      notifier_(notifier), dispatcher_(dispatcher) {
+    setObjectName(QString::fromStdString(notifier.Name));
+    setFixedSize(kWidth, kHeight);
+    setAutoFillBackground(true);
+
+    // The labels let mouse presses through to the notice, so a click anywhere hides it.
+    title_ = new QLabel(this);
+    title_->setObjectName(QStringLiteral("title"));
+    title_->setTextFormat(Qt::PlainText);
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    const int titleHeight = title_->fontMetrics().height();
+    title_->setGeometry(kMargin, kMargin, kWidth - 3 * kMargin - kCloseBox, titleHeight);
+
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("text"));
+    text_->setTextFormat(Qt::PlainText);
+    text_->setWordWrap(true);
+    text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A text too long for the box is cut off at the bottom, never scrolled.
+    const int textTop = kMargin + titleHeight + kMargin / 2;
+    text_->setGeometry(kMargin, textTop, kWidth - 2 * kMargin, kHeight - textTop - kMargin);
+    Sync();
+}
+
+void AboutNotice::Sync() {
+    QPalette p = palette();
+    const QColor background = ToQColor(notifier_.Background, p, QPalette::ToolTipBase);
+    if (p.color(QPalette::Window) != background) {
+        p.setColor(QPalette::Window, background);
+        setPalette(p);
+    }
+    const QString title = QString::fromStdString(notifier_.Title);
+    if (title_->text() != title) title_->setText(title);
+    const QString text = DisplayText(notifier_.Text);
+    if (text_->text() != text) text_->setText(text);
+}
+
+QRect AboutNotice::CloseBox() const {
+    return QRect(kWidth - kMargin - kCloseBox, kMargin, kCloseBox, kCloseBox);
+}
+
+void AboutNotice::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    PopupNotifier& notifier = notifier_;
+    dispatcher_.Dispatch([&notifier] { notifier.Hide(); });
+}
+
+void AboutNotice::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect box = CloseBox();
+    p.drawRect(box.adjusted(0, 0, -1, -1));
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF cross = QRectF(box).adjusted(3.5, 3.5, -3.5, -3.5);
+    p.drawLine(cross.topLeft(), cross.bottomRight());
+    p.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+}  // namespace kinetra

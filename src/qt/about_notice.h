@@ -1,0 +1,40 @@
+// The About notice: a borderless pop-up that shows the notifier's title and text.
+#pragma once
+
+#include <QWidget>
+
+#include "dispatcher.h"
+
+class QLabel;
+
+namespace kinetra {
+
+class PopupNotifier;
+
+// Stays above all windows while shown; a click anywhere on it hides it through the logic.
+class AboutNotice : public QWidget {
+public:
+    static constexpr int kWidth = 325, kHeight = 110;  // pixels
+
+    AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher);
+
+    // Copies title, text and colour, and lays them out again when the text changed.
+    void Sync();
+
+    // The notifier's text as Qt shows it: every CR, LF or CR LF is one line break.
+    static QString DisplayText(const std::string& text);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect CloseBox() const;
+
+    PopupNotifier& notifier_;
+    Dispatcher& dispatcher_;
+    QLabel* title_;
+    QLabel* text_;
+};
+
+}  // namespace kinetra

@@ -1,0 +1,137 @@
+// The dispatch point: errors caught and reported, then every view synced with the logic.
+#include "app_view.h"
+
+#include <exception>
+#include <string>
+
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+
+#include "about_notice.h"
+#include "artwork.h"
+#include "decimal_separator.h"
+#include "gases.h"
+#include "help.h"
+#include "help_window.h"
+#include "main_window.h"
+
+namespace kinetra {
+
+void PrepareToolkit() {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The layouts were drawn for a compact face; where the condensed sans face is installed
+    // it keeps the captions close to their designed widths.
+    QFont font = QApplication::font();
+    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), font.family()});
+    QApplication::setFont(font);
+    // The help window and the notice are windows too; only the logic ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitArtwork();
+    QApplication::setWindowIcon(ApplicationIcon());
+}
+
+void CreateWindows(Application& app) {
+    const std::string separator = SystemDecimalSeparator();
+    app.CreateForm(fGases, [&separator](TfGases& form) { form.DecimalSeparator = separator; });
+    app.CreateForm(fHelp);
+}
+
+namespace {
+
+// Shows, hides or brings forward a window as its form says; a Show since the last update
+// brings it to the front and makes it active.
+void SyncWindow(const Form& form, QWidget& window, unsigned& shown) {
+    if (!form.Visible) {
+        if (!window.isHidden()) window.hide();
+    } else {
+        if (window.isHidden()) window.show();
+        if (form.ShowCount != shown) {
+            if (window.isMinimized()) {
+                window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+            }
+            window.raise();
+            window.activateWindow();
+        }
+    }
+    shown = form.ShowCount;
+}
+
+}  // namespace
+
+AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
+    : app_(app), gases_(gases), helpForm_(help),
+      main_(std::make_unique<MainWindowView>(gases, *this)),
+      help_(std::make_unique<HelpWindowView>(help, *this)),
+      notice_(std::make_unique<AboutNotice>(gases.popAbout, *this)) {
+    SyncViews();
+}
+
+AppView::~AppView() { ended_ = true; }
+
+void AppView::Dispatch(const std::function<void()>& action) {
+    if (ended_) return;
+    ++depth_;
+    bool abort = false;
+    try {
+        action();
+    } catch (const std::exception& e) {
+        abort = ReportError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        abort = ReportError(QStringLiteral("An unexpected error occurred."));
+    }
+    --depth_;
+    if (abort || (depth_ == 0 && app_.Terminated())) {
+        ended_ = true;
+        if (running_) QCoreApplication::exit(0);
+        return;
+    }
+    if (ended_ || depth_ > 0) return;
+    SyncViews();
+}
+
+bool AppView::ReportError(const QString& message) {
+    // The title is the toolkit's default application name; the program adds nothing.
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
+                    QMessageBox::Ok | QMessageBox::Abort, main_.get());
+    box.setObjectName(QStringLiteral("errorBox"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Abort;
+}
+
+void AppView::SyncViews() {
+    main_->Sync();
+    help_->Sync();
+    notice_->Sync();
+    SyncWindow(gases_, *main_, mainShown_);
+    SyncWindow(helpForm_, *help_, helpShown_);
+
+    const PopupNotifier& about = gases_.popAbout;
+    if (!about.Visible) {
+        if (!notice_->isHidden()) notice_->hide();
+    } else {
+        if (notice_->isHidden()) {
+            // Nothing moves the notice: it shows at the screen's top-left corner each time.
+            notice_->move(0, 0);
+            notice_->show();
+        }
+        if (about.ShowCount != noticeShown_) {
+            notice_->raise();
+            notice_->activateWindow();
+        }
+    }
+    noticeShown_ = about.ShowCount;
+}
+
+int AppView::Run() {
+    TfGases& gases = gases_;
+    Dispatch([&gases] { gases.Show(); });
+    if (ended_) return 0;
+    running_ = true;
+    QApplication::exec();
+    running_ = false;
+    return 0;
+}
+
+}  // namespace kinetra

@@ -1,0 +1,20 @@
+// The pictures compiled into the program: the application icon and the overflow sign.
+#pragma once
+
+#include <string>
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace kinetra {
+
+// Registers the compiled-in pictures; call once before the first picture is read.
+void InitArtwork();
+
+// The application icon at every size that the resources carry; an empty icon without them.
+QIcon ApplicationIcon();
+
+// The picture that an Image control names ("overflow"); a null pixmap when it is missing.
+QPixmap PictureNamed(const std::string& name);
+
+}  // namespace kinetra

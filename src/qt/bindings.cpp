@@ -1,0 +1,316 @@
+// One standard Qt widget per control: creation, the user's actions in, the control's state out.
+#include "bindings.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStringList>
+
+#include "picklist.h"
+#include "radiobutton.h"
+#include "trackbar.h"
+
+namespace kinetra {
+
+QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole defaultRole) {
+    switch (color.role) {
+    case Color::Role::Rgb:
+        return QColor(color.r, color.g, color.b);
+    case Color::Role::FormBackground:
+        return palette.color(QPalette::Window);
+    case Color::Role::Default:
+        break;
+    }
+    return palette.color(defaultRole);
+}
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// What every widget takes from its control once: name, place, font and focus policy.
+void Build(const Control& c, QWidget* w) {
+    w->setObjectName(ToQString(c.Name));
+    w->setGeometry(c.Left, c.Top, c.Width, c.Height);
+    if (c.FontHeight != 0 || c.FontBold) {
+        QFont font = w->font();
+        // A negative height is the character height; a positive one, the cell height, is
+        // rare enough that the same pixel size serves.
+        if (c.FontHeight != 0) font.setPixelSize(std::abs(c.FontHeight));
+        font.setBold(c.FontBold);
+        w->setFont(font);
+    }
+    if (c.TabOrder < 0) {
+        w->setFocusPolicy(Qt::NoFocus);
+    } else {
+        // A control that the Tab key skips still takes the focus by a click.
+        w->setFocusPolicy(c.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// Labels and radio buttons size themselves to their caption, as the toolkit's do: the
+// designed width is kept where the caption fits, so a wider default face never clips it.
+void AutoSizeWidth(const Control& c, QWidget* w) {
+    const int width = std::max(c.Width, w->sizeHint().width());
+    if (w->width() != width || w->height() != c.Height) w->resize(width, c.Height);
+}
+
+// What every widget takes from its control at each update.
+void SyncCommon(const Control& c, QWidget* w) {
+    if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
+    if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+    const QString tip = c.ShowHint ? ToQString(c.Hint) : QString();
+    if (w->toolTip() != tip) w->setToolTip(tip);
+}
+
+template <class C, class W>
+class Binding : public ControlBinding {
+public:
+    Binding(C& control, W* widget) : c_(control), w_(widget) { Build(c_, w_); }
+    const Control& Model() const override { return c_; }
+    QWidget* Widget() const override { return w_; }
+    void Sync() final {
+        const QSignalBlocker blocker(w_);
+        SyncCommon(c_, w_);
+        SyncOwn();
+    }
+
+protected:
+    virtual void SyncOwn() = 0;
+    C& c_;
+    W* w_;
+};
+
+class LabelBinding final : public Binding<Label, QLabel> {
+public:
+    LabelBinding(Label& c, QWidget* parent) : Binding(c, new QLabel(parent)) {
+        w_->setTextFormat(Qt::PlainText);
+        w_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+private:
+    void SyncOwn() override {
+        const QString caption = ToQString(c_.Caption);
+        if (w_->text() != caption) w_->setText(caption);
+        AutoSizeWidth(c_, w_);
+        if (c_.FontColor.role == Color::Role::Default) {
+            // Dropping our own palette lets the label follow the application's text colour.
+            if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
+        } else {
+            const QColor want = ToQColor(c_.FontColor, w_->palette(), QPalette::WindowText);
+            if (!w_->testAttribute(Qt::WA_SetPalette) ||
+                w_->palette().color(QPalette::WindowText) != want) {
+                QPalette p = w_->palette();
+                p.setColor(QPalette::WindowText, want);
+                w_->setPalette(p);
+            }
+        }
+    }
+};
+
+class EditBinding final : public Binding<Edit, QLineEdit> {
+public:
+    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)) {}
+
+private:
+    void SyncOwn() override {
+        w_->setReadOnly(c_.ReadOnly);
+        w_->setAlignment((c_.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        const QString text = ToQString(c_.Text);
+        if (w_->text() != text) w_->setText(text);
+    }
+};
+
+class MemoBinding final : public Binding<Memo, QPlainTextEdit> {
+public:
+    MemoBinding(Memo& c, QWidget* parent) : Binding(c, new QPlainTextEdit(parent)) {
+        // Tab leaves a focused memo, as it does every other control the Tab key skips.
+        w_->setTabChangesFocus(true);
+        w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+private:
+    void SyncOwn() override {
+        w_->setReadOnly(c_.ReadOnly);
+        w_->setLineWrapMode(c_.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        w_->setVerticalScrollBarPolicy(c_.Scroll == Memo::ScrollBars::AutoVertical
+                                           ? Qt::ScrollBarAsNeeded
+                                           : Qt::ScrollBarAlwaysOff);
+        if (c_.Background.role == Color::Role::Default) {
+            if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
+        } else {
+            const QColor want = ToQColor(c_.Background, w_->palette(), QPalette::Base);
+            if (w_->palette().color(QPalette::Base) != want) {
+                QPalette p = w_->palette();
+                p.setColor(QPalette::Base, want);
+                w_->setPalette(p);
+            }
+        }
+        // Rewriting the same text would scroll back to the top; the help text's reader
+        // keeps his place.
+        const std::string text = c_.Text();
+        if (text != shown_) {
+            w_->setPlainText(ToQString(text));
+            shown_ = text;
+        }
+    }
+
+    std::string shown_;
+};
+
+class ButtonBinding final : public Binding<Button, QPushButton> {
+public:
+    ButtonBinding(Button& c, QWidget* parent, Dispatcher& d)
+        : Binding(c, new QPushButton(parent)) {
+        Button* button = &c_;
+        QObject::connect(w_, &QPushButton::clicked, w_,
+                         [button, &d] { d.Dispatch([button] { button->Click(); }); });
+    }
+
+private:
+    void SyncOwn() override {
+        const QString caption = ToQString(c_.Caption);
+        if (w_->text() != caption) w_->setText(caption);
+    }
+};
+
+class RadioBinding final : public Binding<RadioButton, QRadioButton> {
+public:
+    RadioBinding(RadioButton& c, QWidget* parent, Dispatcher& d)
+        : Binding(c, new QRadioButton(parent)) {
+        // The logic owns the group's rule. Qt's own exclusivity would refuse to uncheck the
+        // checked button and would let the Tab key skip the unchecked ones.
+        w_->setAutoExclusive(false);
+        RadioButton* radio = &c_;
+        QRadioButton* w = w_;
+        // A click on the checked button unchecks the widget only; the update that follows
+        // checks it again. Only a newly checked one is news for the logic.
+        QObject::connect(w_, &QRadioButton::clicked, w_, [radio, w, &d] {
+            d.Dispatch([radio, w] {
+                if (w->isChecked()) radio->SetChecked(true);
+            });
+        });
+    }
+
+private:
+    void SyncOwn() override {
+        const QString caption = ToQString(c_.Caption);
+        if (w_->text() != caption) w_->setText(caption);
+        AutoSizeWidth(c_, w_);
+        if (w_->isChecked() != c_.Checked()) w_->setChecked(c_.Checked());
+    }
+};
+
+class SliderBinding final : public Binding<TrackBar, QSlider> {
+public:
+    SliderBinding(TrackBar& c, QWidget* parent, Dispatcher& d)
+        : Binding(c, new QSlider(Qt::Horizontal, parent)) {
+        w_->setTickPosition(QSlider::TicksBelow);
+        w_->setTickInterval(1);
+        TrackBar* bar = &c_;
+        QSlider* w = w_;
+        // Drags, clicks on the track, the keys and the wheel all end here, one new position
+        // at a time; the widget is read, not the signal's argument.
+        QObject::connect(w_, &QSlider::valueChanged, w_, [bar, w, &d] {
+            d.Dispatch([bar, w] { bar->SetPosition(w->value()); });
+        });
+    }
+
+private:
+    void SyncOwn() override {
+        if (w_->minimum() != c_.Min() || w_->maximum() != c_.Max()) {
+            w_->setRange(c_.Min(), c_.Max());
+        }
+        if (w_->value() != c_.Position()) w_->setValue(c_.Position());
+        w_->setSingleStep(c_.LineSize);
+        w_->setPageStep(c_.PageSize);
+    }
+};
+
+class PickListBinding final : public Binding<PickList, QComboBox> {
+public:
+    PickListBinding(PickList& c, QWidget* parent, Dispatcher& d)
+        : Binding(c, new QComboBox(parent)) {
+        PickList* list = &c_;
+        QComboBox* w = w_;
+        QObject::connect(w_, &QComboBox::activated, w_, [list, w, &d] {
+            d.Dispatch([list, w] { list->UserPick(w->currentIndex()); });
+        });
+    }
+
+private:
+    void SyncOwn() override {
+        if (c_.Items() != shown_) {
+            QStringList items;
+            for (const std::string& item : c_.Items()) items << ToQString(item);
+            w_->clear();
+            w_->addItems(items);
+            shown_ = c_.Items();
+        }
+        // Qt selects the first item it is given; the logic's list selects nothing.
+        if (w_->currentIndex() != c_.ItemIndex()) w_->setCurrentIndex(c_.ItemIndex());
+    }
+
+    std::vector<std::string> shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
+                                            Dispatcher& dispatcher) {
+    std::unique_ptr<ControlBinding> b;
+    switch (control.Kind()) {
+    case ControlKind::Label:
+        b = std::make_unique<LabelBinding>(static_cast<Label&>(control), parent);
+        break;
+    case ControlKind::Edit:
+        b = std::make_unique<EditBinding>(static_cast<Edit&>(control), parent);
+        break;
+    case ControlKind::Memo:
+        b = std::make_unique<MemoBinding>(static_cast<Memo&>(control), parent);
+        break;
+    case ControlKind::Button:
+        b = std::make_unique<ButtonBinding>(static_cast<Button&>(control), parent, dispatcher);
+        break;
+    case ControlKind::RadioButton:
+        b = std::make_unique<RadioBinding>(static_cast<RadioButton&>(control), parent,
+                                           dispatcher);
+        break;
+    case ControlKind::TrackBar:
+        b = std::make_unique<SliderBinding>(static_cast<TrackBar&>(control), parent,
+                                            dispatcher);
+        break;
+    case ControlKind::PickList:
+        b = std::make_unique<PickListBinding>(static_cast<PickList&>(control), parent,
+                                              dispatcher);
+        break;
+    case ControlKind::Shape:
+    case ControlKind::Image:
+        return nullptr;
+    }
+    b->Sync();
+    return b;
+}
+
+void ApplyTabOrder(const Bindings& bindings) {
+    std::vector<const ControlBinding*> chain;
+    for (const auto& b : bindings) {
+        if (b->Model().TabOrder >= 0) chain.push_back(b.get());
+    }
+    std::stable_sort(chain.begin(), chain.end(), [](const auto* a, const auto* b) {
+        return a->Model().TabOrder < b->Model().TabOrder;
+    });
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        QWidget::setTabOrder(chain[i - 1]->Widget(), chain[i]->Widget());
+    }
+}
+
+}  // namespace kinetra

@@ -1,0 +1,44 @@
+// Standard Qt widgets bound to the window logic's control objects.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QColor>
+#include <QPalette>
+
+#include "control.h"
+#include "dispatcher.h"
+
+class QWidget;
+
+namespace kinetra {
+
+// One control object and the widget that shows it. The widget belongs to its Qt parent;
+// the binding only keeps it in step with the control.
+class ControlBinding {
+public:
+    virtual ~ControlBinding() = default;
+    virtual const Control& Model() const = 0;
+    virtual QWidget* Widget() const = 0;
+    // Pushes the control's current state into the widget with the widget's signals blocked.
+    virtual void Sync() = 0;
+};
+
+using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
+
+// Creates the standard widget for a label or windowed control as a child of parent, named
+// and placed as the control and forwarding the user's actions through dispatcher; returns
+// nullptr for painted controls (shapes, images), which have no widget of their own.
+std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
+                                            Dispatcher& dispatcher);
+
+// Chains the widgets for the Tab key in their controls' TabOrder; widgets whose control
+// takes no focus are left out.
+void ApplyTabOrder(const Bindings& bindings);
+
+// The toolkit colour of a logic colour: Default is the palette's defaultRole, FormBackground
+// its window colour.
+QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole defaultRole);
+
+}  // namespace kinetra

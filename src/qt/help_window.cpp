@@ -1,0 +1,36 @@
+// Building the help window's widgets and forwarding its close requests.
+#include "help_window.h"
+
+#include <QCloseEvent>
+
+#include "artwork.h"
+#include "help.h"
+
+namespace kinetra {
+
+HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      form_(form), dispatcher_(dispatcher) {
+    setObjectName(QString::fromStdString(form.Name));
+    setWindowTitle(QString::fromStdString(form.Caption));
+    setWindowIcon(ApplicationIcon());
+    for (Control* c : form.Controls()) {
+        if (auto b = BindControl(*c, this, dispatcher)) bindings_.push_back(std::move(b));
+    }
+    ApplyTabOrder(bindings_);
+    move(form.Left, form.Top);
+    resize(form.ClientWidth, form.ClientHeight);
+}
+
+void HelpWindowView::Sync() {
+    for (const auto& b : bindings_) b->Sync();
+}
+
+void HelpWindowView::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    TfHelp& form = form_;
+    dispatcher_.Dispatch([&form] { form.Close(); });
+}
+
+}  // namespace kinetra

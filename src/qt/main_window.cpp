@@ -1,0 +1,95 @@
+// Building the main window's widgets from its control objects and forwarding its events.
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "artwork.h"
+#include "canvas.h"
+#include "decimal_separator.h"
+#include "gases.h"
+
+namespace kinetra {
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A frame that can be moved, resized and minimised, but not maximised.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+bool IsPainted(const Control& c) {
+    return c.Kind() == ControlKind::Shape || c.Kind() == ControlKind::Image;
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
+    : QMainWindow(nullptr, kFrame), form_(form), dispatcher_(dispatcher) {
+    setObjectName(ToQString(form.Name));
+    setWindowTitle(ToQString(form.Caption));
+    setWindowIcon(ApplicationIcon());
+    BuildMenu(form.mMain);
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client_);
+
+    // Siblings stack in creation order: the canvas first, then the labels, which the
+    // toolkit paints on the window itself, then the windowed controls above them all.
+    canvas_ = new Canvas(form, client_);
+    canvas_->setGeometry(0, 0, form.ClientWidth, form.ClientHeight);
+    for (bool windowed : {false, true}) {
+        for (Control* c : form.Controls()) {
+            if (IsPainted(*c) || (c->Kind() != ControlKind::Label) != windowed) continue;
+            bindings_.push_back(BindControl(*c, client_, dispatcher));
+        }
+    }
+    ApplyTabOrder(bindings_);
+
+    // Controls keep their place whatever the frame's size; only the first size is designed.
+    move(form.Left, form.Top);
+    resize(form.ClientWidth, form.ClientHeight + kMenuBarHeight);
+}
+
+void MainWindowView::BuildMenu(MenuItem& mainMenu) {
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(ToQString(mainMenu.Name));
+    bar->setFixedHeight(kMenuBarHeight);
+    for (MenuItem* menuItem : mainMenu.Items) {
+        QMenu* menu = bar->addMenu(ToQString(menuItem->Caption));
+        menu->setObjectName(ToQString(menuItem->Name));
+        menu->menuAction()->setObjectName(ToQString(menuItem->Name));
+        for (MenuItem* item : menuItem->Items) {
+            QAction* action = menu->addAction(ToQString(item->Caption));
+            action->setObjectName(ToQString(item->Name));
+            Dispatcher& d = dispatcher_;
+            connect(action, &QAction::triggered, this,
+                    [item, &d] { d.Dispatch([item] { item->Click(); }); });
+        }
+    }
+}
+
+void MainWindowView::Sync() {
+    for (const auto& b : bindings_) b->Sync();
+    canvas_->update();
+}
+
+void MainWindowView::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    TfGases& form = form_;
+    dispatcher_.Dispatch([&form] { form.Close(); });
+}
+
+void MainWindowView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) {
+        TfGases& form = form_;
+        dispatcher_.Dispatch([&form] { form.DecimalSeparator = SystemDecimalSeparator(); });
+    }
+    QMainWindow::changeEvent(event);
+}
+
+}  // namespace kinetra

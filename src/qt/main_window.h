@@ -1,0 +1,44 @@
+// The main window's view: menu bar, client area, one widget per control and the canvas.
+#pragma once
+
+#include <QMainWindow>
+
+#include "bindings.h"
+#include "dispatcher.h"
+
+namespace kinetra {
+
+class Canvas;
+class MenuItem;
+class TfGases;
+
+class MainWindowView : public QMainWindow {
+public:
+    static constexpr int kMenuBarHeight = 25;  // pixels between the frame and the client area
+
+    MainWindowView(TfGases& form, Dispatcher& dispatcher);
+
+    // Brings every control widget up to date and schedules one repaint of the canvas.
+    void Sync();
+
+    QWidget* Client() const { return client_; }
+    Canvas* PaintArea() const { return canvas_; }
+
+protected:
+    // The logic decides: closing the main window ends the application, which the
+    // dispatcher then carries out; the widget itself never just closes.
+    void closeEvent(QCloseEvent* event) override;
+    // A change of the system's regional settings gives the read-outs a new separator.
+    void changeEvent(QEvent* event) override;
+
+private:
+    void BuildMenu(MenuItem& mainMenu);
+
+    TfGases& form_;
+    Dispatcher& dispatcher_;
+    QWidget* client_;
+    Canvas* canvas_;
+    Bindings bindings_;
+};
+
+}  // namespace kinetra

@@ -1,0 +1,278 @@
+// The dispatch point through the real widgets: the loop's end, the error box, sliders,
+// radio buttons and the list forwarding the user's actions, Help › Help and Help › About.
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <optional>
+#include <stdexcept>
+
+#include "about_notice.h"
+#include "help_window.h"
+#include "view_fixture.h"
+
+namespace {
+
+// Runs the event loop with first posted into it; a watchdog ends a loop that would hang.
+struct LoopRun {
+    int exitCode = -1;
+    bool timedOut = false;
+};
+
+LoopRun RunLoop(kinetra::AppView& view, const std::function<void()>& first) {
+    LoopRun run;
+    QTimer::singleShot(0, first);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&run] {
+        run.timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(10000);
+    run.exitCode = view.Run();
+    return run;
+}
+
+// Answers the next modal message box with the given button, after letting check look at it.
+void AnswerNextBox(QMessageBox::StandardButton answer,
+                   const std::function<void(QMessageBox*)>& check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, check] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        check(box);
+        box->button(answer)->click();
+    });
+    poll->start(10);
+}
+
+}  // namespace
+
+class AppViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kinetra::PrepareToolkit(); }
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
+
+    void endingTheLoop_data();
+    void endingTheLoop();
+    void errorBoxOkKeepsTheWindowUsable();
+    void errorBoxAbortEndsTheLoop();
+    void sliderActions_data();
+    void sliderActions();
+    void radioClickChangesTheLaw();
+    void listPickEnablesCalculate();
+    void helpToggles();
+    void aboutToggles();
+
+private:
+    QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
+    // Guards a throwing handler behind btCalc, which writes a read-out before it fails.
+    void armFailingCalculate() {
+        kinetra::TfGases& g = f->gases();
+        f->dispatch([&g] {
+            g.btCalc.Enabled = true;
+            g.btCalc.OnClick = [&g] {
+                g.edVolume.Text = "written before the error";
+                throw std::overflow_error("Floating point overflow");
+            };
+        });
+    }
+
+    std::optional<ViewFixture> f;
+};
+
+void AppViewTest::endingTheLoop_data() {
+    QTest::addColumn<bool>("byMenu");
+    QTest::addColumn<bool>("withHelpAndNotice");
+    QTest::newRow("File › Exit") << true << false;
+    QTest::newRow("title-bar close") << false << false;
+    QTest::newRow("File › Exit, help and notice showing") << true << true;
+    QTest::newRow("title-bar close, help and notice showing") << false << true;
+}
+
+void AppViewTest::endingTheLoop() {
+    QFETCH(bool, byMenu);
+    QFETCH(bool, withHelpAndNotice);
+    const LoopRun run = RunLoop(*f->view, [&] {
+        QVERIFY(f->mainWindow()->isVisible());
+        if (withHelpAndNotice) {
+            action("mHelpHelp")->trigger();
+            action("mHelpAbout")->trigger();
+            QVERIFY(f->view->HelpWindow().isVisible() && f->view->Notice().isVisible());
+        }
+        if (byMenu) {
+            action("mFileExit")->trigger();
+        } else {
+            f->mainWindow()->close();
+        }
+    });
+    QVERIFY(!run.timedOut);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(f->app.Terminated());
+}
+
+void AppViewTest::errorBoxOkKeepsTheWindowUsable() {
+    QVERIFY(f->showMain());
+    armFailingCalculate();
+    bool seen = false;
+    AnswerNextBox(QMessageBox::Ok, [&seen](QMessageBox* box) {
+        seen = true;
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Abort);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+    });
+    QTest::mouseClick(f->widget("btCalc"), Qt::LeftButton);
+    QVERIFY(seen);
+    // What the handler set before the error is shown, and the loop goes on serving.
+    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("written before the error"));
+    action("mHelpHelp")->trigger();
+    QVERIFY(f->view->HelpWindow().isVisible());
+    QVERIFY(!f->app.Terminated());
+}
+
+void AppViewTest::errorBoxAbortEndsTheLoop() {
+    armFailingCalculate();
+    const LoopRun run = RunLoop(*f->view, [&] {
+        AnswerNextBox(QMessageBox::Abort, [](QMessageBox*) {});
+        QTest::mouseClick(f->widget("btCalc"), Qt::LeftButton);
+    });
+    QVERIFY(!run.timedOut);
+    QCOMPARE(run.exitCode, 0);
+}
+
+void AppViewTest::sliderActions_data() {
+    QTest::addColumn<int>("key");  // 0: a click on the track right of the handle
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("volume");
+    QTest::newRow("track click: a page up") << 0 << 274 << "27.4";
+    QTest::newRow("Right arrow: a line up") << int(Qt::Key_Right) << 234 << "23.4";
+    QTest::newRow("Page Down: a page down") << int(Qt::Key_PageDown) << 174 << "17.4";
+    QTest::newRow("Home: the minimum") << int(Qt::Key_Home) << 100 << "10";
+}
+
+// Under the ideal gas law a slider sets its own property and the read-outs follow.
+void AppViewTest::sliderActions() {
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QFETCH(QString, volume);
+    kinetra::TfGases& g = f->gases();
+    f->dispatch([&g] { g.tbVolume.Enabled = true; });
+    QVERIFY(f->showMain());
+    auto* slider = f->widget<QSlider>("tbVolume");
+    QVERIFY(slider->isEnabled());
+    if (key == 0) {
+        // On the groove's line, well right of the handle.
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = option.sliderValue = slider->value();
+        option.tickPosition = slider->tickPosition();
+        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
+        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                             QStyle::SC_SliderHandle, slider);
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, handle.center().y()));
+    } else {
+        QTest::keyClick(slider, Qt::Key(key));
+    }
+    QCOMPARE(g.tbVolume.Position(), position);
+    QCOMPARE(slider->value(), position);
+    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), volume);
+}
+
+void AppViewTest::radioClickChangesTheLaw() {
+    QVERIFY(f->showMain());
+    auto* boyle = f->widget<QRadioButton>("rbBoyle");
+    auto* ideal = f->widget<QRadioButton>("rbIdeal");
+    QTest::mouseClick(boyle, Qt::LeftButton);
+    QVERIFY(f->gases().rbBoyle.Checked());
+    QVERIFY(boyle->isChecked());
+    QVERIFY(!ideal->isChecked());
+    // Boyle's law frees the volume and pressure sliders and hides Calculate.
+    QVERIFY(f->widget("tbVolume")->isEnabled());
+    QVERIFY(f->widget("tbPressure")->isEnabled());
+    QVERIFY(f->widget("btCalc")->isHidden());
+    const std::string law = f->gases().memoLaw.Text();
+
+    // A click on the checked button changes nothing.
+    QTest::mouseClick(boyle, Qt::LeftButton);
+    QVERIFY(boyle->isChecked());
+    QVERIFY(f->gases().rbBoyle.Checked());
+    QCOMPARE(f->gases().memoLaw.Text(), law);
+}
+
+// Picking a property to compute enables Calculate (keyboard pick: Down from no selection).
+void AppViewTest::listPickEnablesCalculate() {
+    QVERIFY(f->showMain());
+    auto* list = f->widget<QComboBox>("cbResult");
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(f->gases().cbResult.ItemIndex(), 0);
+    QCOMPARE(list->currentText(), QStringLiteral("Volume"));
+    QVERIFY(f->widget("btCalc")->isEnabled());
+    QVERIFY(!f->widget("tbVolume")->isEnabled());
+    QVERIFY(f->widget("tbPressure")->isEnabled());
+}
+
+void AppViewTest::helpToggles() {
+    QVERIFY(f->showMain());
+    QWidget& help = f->view->HelpWindow();
+    QWidget* helpWidget = &help;
+    QAction* toggle = action("mHelpHelp");
+    toggle->trigger();
+    QVERIFY(help.isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(&help));
+    toggle->trigger();
+    QVERIFY(help.isHidden());
+    toggle->trigger();
+    QVERIFY(help.isVisible());
+    // Its Close button and its title-bar close both hide it and keep it.
+    QTest::mouseClick(help.findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    QVERIFY(help.isHidden());
+    toggle->trigger();
+    help.close();
+    QVERIFY(help.isHidden());
+    QCOMPARE(&f->view->HelpWindow(), helpWidget);
+    QVERIFY(!f->app.Terminated());
+    // The main window stays usable while the help shows.
+    toggle->trigger();
+    action("mFileReset")->trigger();
+    QVERIFY(help.isVisible());
+}
+
+void AppViewTest::aboutToggles() {
+    QVERIFY(f->showMain());
+    QWidget& notice = f->view->Notice();
+    QAction* toggle = action("mHelpAbout");
+    toggle->trigger();
+    QVERIFY(notice.isVisible());
+    toggle->trigger();
+    QVERIFY(notice.isHidden());
+    toggle->trigger();
+    QVERIFY(notice.isVisible());
+    // A click into the main window leaves it showing; a click on it hides it.
+    QTest::mouseClick(f->widget("Label1"), Qt::LeftButton);
+    QVERIFY(notice.isVisible());
+    QTest::mouseClick(&notice, Qt::LeftButton, {}, QPoint(100, 80));
+    QVERIFY(notice.isHidden());
+    QVERIFY(!f->gases().popAbout.Visible);
+    toggle->trigger();
+    QVERIFY(notice.isVisible());
+}
+
+QTEST_MAIN(AppViewTest)
+#include "app_view_test.moc"

@@ -1,0 +1,103 @@
+// The help window as Qt widgets: its frame and controls, the read-only text that Tab skips,
+// and the scroll position kept from one showing to the next.
+#include <QtTest>
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <optional>
+
+#include "help_window.h"
+#include "view_fixture.h"
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kinetra::PrepareToolkit(); }
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
+
+    void frame();
+    void controls();
+    void onlyTheButtonTakesTab();
+    void scrollPositionSurvivesHiding();
+
+private:
+    QWidget* help() const { return &f->view->HelpWindow(); }
+    QPlainTextEdit* memo() const { return help()->findChild<QPlainTextEdit*>("memoHelp"); }
+    QPushButton* close() const { return help()->findChild<QPushButton*>("btClose"); }
+    void toggleHelp() const { f->mainWindow()->findChild<QAction*>("mHelpHelp")->trigger(); }
+
+    std::optional<ViewFixture> f;
+};
+
+void HelpWindowTest::frame() {
+    QCOMPARE(help()->objectName(), QStringLiteral("fHelp"));
+    QCOMPARE(help()->windowTitle(), QStringLiteral("The Ideal Gases Law"));
+    QVERIFY(help()->isWindow());
+    QVERIFY(help()->isHidden());
+    QVERIFY(!(help()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!help()->windowIcon().isNull());
+    toggleHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    QCOMPARE(help()->pos(), QPoint(414, 189));
+    QCOMPARE(help()->size(), QSize(1042, 589));
+}
+
+void HelpWindowTest::controls() {
+    QPlainTextEdit* m = memo();
+    QVERIFY(m && close());
+    QCOMPARE(m->geometry(), QRect(14, 10, 1014, 510));
+    QVERIFY(m->isReadOnly());
+    QCOMPARE(m->font().pixelSize(), 15);
+    QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    QCOMPARE(m->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    // Five paragraphs and a final empty line.
+    QCOMPARE(m->document()->blockCount(), 6);
+    QCOMPARE(m->document()->lastBlock().text(), QString());
+    QVERIFY(m->toPlainText().contains(QString::fromUtf8("\"8.314 kPa·L·mol–1·K–1\"")));
+
+    QCOMPARE(close()->geometry(), QRect(934, 544, 94, 31));
+    QCOMPARE(close()->text(), QStringLiteral("Close"));
+    QCOMPARE(close()->font(), QApplication::font());
+}
+
+void HelpWindowTest::onlyTheButtonTakesTab() {
+    QVERIFY(!(memo()->focusPolicy() & Qt::TabFocus));
+    QVERIFY(memo()->tabChangesFocus());
+    QVERIFY(close()->focusPolicy() & Qt::TabFocus);
+    QList<QWidget*> tabStops;
+    QWidget* w = help();
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) tabStops << w;
+        w = w->nextInFocusChain();
+    } while (w != help());
+    QCOMPARE(tabStops, QList<QWidget*>{close()});
+}
+
+void HelpWindowTest::scrollPositionSurvivesHiding() {
+    // A longer text than the box holds, so that there is something to scroll.
+    kinetra::TfHelp& h = f->help();
+    f->dispatch([&h] {
+        for (int i = 0; i < 60; ++i) h.memoHelp.Lines.push_back("more");
+    });
+    toggleHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(help()));
+    QScrollBar* bar = memo()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 10);
+    bar->setValue(10);
+    QTest::mouseClick(close(), Qt::LeftButton);
+    QVERIFY(help()->isHidden());
+    toggleHelp();
+    QVERIFY(help()->isVisible());
+    QCOMPARE(memo()->verticalScrollBar()->value(), 10);
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"

@@ -1,0 +1,43 @@
+// A fresh program for each test: both windows created as at start-up, their views built.
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include <memory>
+
+#include "app_view.h"
+#include "form.h"
+#include "gases.h"
+#include "help.h"
+#include "main_window.h"
+
+struct ViewFixture {
+    ViewFixture() {
+        kinetra::CreateWindows(app);
+        view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
+    }
+
+    kinetra::TfGases& gases() const { return *kinetra::fGases; }
+    kinetra::TfHelp& help() const { return *kinetra::fHelp; }
+    QWidget* mainWindow() const { return &view->MainWindow(); }
+
+    // The widget of a main window control, by its layout name.
+    template <class W = QWidget>
+    W* widget(const char* name) const {
+        return mainWindow()->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    // Shows the main window as the event loop's start does, and waits until it is on screen.
+    bool showMain() const {
+        view->Dispatch([] { kinetra::fGases->Show(); });
+        return QTest::qWaitForWindowExposed(mainWindow());
+    }
+
+    // Runs the logic's action through the dispatch point, as a user action would.
+    void dispatch(const std::function<void()>& action) const { view->Dispatch(action); }
+
+    kinetra::Application app;                // declared first: the views go before the windows
+    std::unique_ptr<kinetra::AppView> view;
+};
