@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "view_fixture.h"
+#include "slider_rows.h"
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -156,19 +157,7 @@ void MainWindowTest::controls() {
     QCOMPARE(w->font().bold(), bold);
 }
 
-void MainWindowTest::sliders_data() {
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("lineSize");
-    QTest::addColumn<int>("pageSize");
-
-    QTest::newRow("tbVolume") << 100 << 800 << 224 << 10 << 50;
-    QTest::newRow("tbPressure") << 28 << 224 << 100 << 1 << 10;
-    QTest::newRow("tbTemperature") << -197 << 702 << 0 << 1 << 10;
-    QTest::newRow("tbGas1") << 45 << 200 << 90 << 1 << 10;
-    QTest::newRow("tbGas2") << 0 << 157 << 10 << 1 << 10;
-}
+void MainWindowTest::sliders_data() { AddLayoutSliderRows(); }
 
 void MainWindowTest::sliders() {
     QFETCH(int, min);

@@ -6,6 +6,7 @@
 
 #include "color_text.h"
 #include "gases.h"
+#include "slider_rows.h"
 
 using namespace kinetra;
 
@@ -221,19 +222,7 @@ void GasesLayoutTest::lawButtons() {
     QCOMPARE(group.size(), std::size_t(5));
 }
 
-void GasesLayoutTest::sliders_data() {
-    QTest::addColumn<int>("min");
-    QTest::addColumn<int>("max");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("lineSize");
-    QTest::addColumn<int>("pageSize");
-
-    QTest::newRow("tbVolume") << 100 << 800 << 224 << 10 << 50;
-    QTest::newRow("tbPressure") << 28 << 224 << 100 << 1 << 10;
-    QTest::newRow("tbTemperature") << -197 << 702 << 0 << 1 << 10;
-    QTest::newRow("tbGas1") << 45 << 200 << 90 << 1 << 10;
-    QTest::newRow("tbGas2") << 0 << 157 << 10 << 1 << 10;
-}
+void GasesLayoutTest::sliders_data() { AddLayoutSliderRows(); }
 
 void GasesLayoutTest::sliders() {
     QFETCH(int, min);
