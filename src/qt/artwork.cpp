@@ -2,7 +2,12 @@
 #include "artwork.h"
 
 #include <QFile>
+#include <QIconEngine>
+#include <QPainter>
 #include <QString>
+
+#include <algorithm>
+#include <map>
 
 // Q_INIT_RESOURCE has to be used outside any namespace.
 static void InitKinetraResources() { Q_INIT_RESOURCE(kinetra); }
@@ -11,13 +16,59 @@ namespace kinetra {
 
 void InitArtwork() { InitKinetraResources(); }
 
-QIcon ApplicationIcon() {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/kinetra/icon-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+namespace {
+
+QString IconPath(int size) { return QStringLiteral(":/kinetra/icon-%1.png").arg(size); }
+
+// Decodes a size of the icon only when something first asks for it: QIcon::addFile decodes
+// every file at once, which cost more than building the whole main window.
+class IconFiles final : public QIconEngine {
+public:
+    explicit IconFiles(QList<int> sizes) : sizes_(std::move(sizes)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        // The smallest image at least as large as asked for, else the largest.
+        int chosen = sizes_.last();
+        for (int s : sizes_) {
+            if (s >= std::max(size.width(), size.height())) {
+                chosen = s;
+                break;
+            }
+        }
+        QPixmap& image = decoded_[chosen];
+        if (image.isNull()) image.load(IconPath(chosen));
+        return image.size() == size ? image
+                                    : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
-    return icon;
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), sizes_.last()});
+        return QSize(side, side);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> all;
+        for (int s : sizes_) all << QSize(s, s);
+        return all;
+    }
+    QIconEngine* clone() const override { return new IconFiles(*this); }
+    QString key() const override { return QStringLiteral("kinetra-icon-files"); }
+    bool isNull() override { return sizes_.isEmpty(); }
+
+private:
+    QList<int> sizes_;
+    std::map<int, QPixmap> decoded_;
+};
+
+}  // namespace
+
+QIcon ApplicationIcon() {
+    QList<int> sizes;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        if (QFile::exists(IconPath(size))) sizes << size;
+    }
+    return sizes.isEmpty() ? QIcon() : QIcon(new IconFiles(sizes));
 }
 
 QPixmap PictureNamed(const std::string& name) {

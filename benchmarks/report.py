@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks of a Release build and prints the table of figures against their floors.
+
+Usage: report.py BENCHMARK_DIR [--markdown]
+Instruction counts come from callgrind (QTest's -callgrind for the QBENCHMARK ones, a whole
+process under valgrind for the start-up); wall times are medians over several runs.
+"""
+import csv
+import io
+import os
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+RUNS = 7          # whole-process runs for the start-up wall median
+MEDIAN = 5        # QTest -median for the QBENCHMARK wall times
+ACTIONS = 100000  # random user actions for the memory figure
+
+
+def run(args):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    done = subprocess.run(args, env=env, capture_output=True, text=True)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(args)} failed:\n{done.stdout}\n{done.stderr}")
+    return done.stdout, done.stderr
+
+
+def qtest_csv(exe, *extra):
+    """(function, tag) -> value per iteration, from QTest's csv output."""
+    out, _ = run([exe, *extra, "-o", "-,csv"])
+    figures = {}
+    for row in csv.reader(io.StringIO(out)):
+        if len(row) >= 4 and row[2] in ("InstructionReads", "WalltimeMilliseconds"):
+            figures[(row[0], row[1])] = float(row[3])
+    return figures
+
+
+def process_instructions(exe):
+    _, err = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe])
+    return int(re.search(r"Collected : (\d+)", err).group(1))
+
+
+def process_wall_ms(exe):
+    times = []
+    for _ in range(RUNS):
+        start = time.perf_counter()
+        run([exe])
+        times.append((time.perf_counter() - start) * 1000)
+    return statistics.median(times)
+
+
+def main():
+    folder = sys.argv[1]
+    markdown = "--markdown" in sys.argv
+    exe = lambda name: os.path.join(folder, name)
+    rows = []  # what, measured, floor, ratio, target, pass, wall, floor wall
+
+    def ratio_row(what, value, floor, target, wall, floor_wall, unit=""):
+        ratio = value / floor
+        verdict = "" if target is None else ("pass" if ratio <= target else "FAIL")
+        rows.append([what, f"{value:,.0f}{unit}", f"{floor:,.0f}{unit}", f"{ratio:.2f}",
+                     "" if target is None else f"<= {target}", verdict,
+                     f"{wall:.3f} ms" if wall is not None else "",
+                     f"{floor_wall:.3f} ms" if floor_wall is not None else ""])
+
+    print("start-up ...", file=sys.stderr)
+    probe, floor = exe("startup_probe"), exe("startup_floor")
+    ratio_row("start-up to the first painted main window", process_instructions(probe),
+              process_instructions(floor), 1.2, process_wall_ms(probe), process_wall_ms(floor))
+
+    print("view (callgrind, then wall clock) ...", file=sys.stderr)
+    ir = qtest_csv(exe("view_bench"), "-callgrind")
+    wall = qtest_csv(exe("view_bench"), "-median", str(MEDIAN))
+    for (function, tag), steps in ir.items():
+        if function != "sliderStep":
+            continue
+        # One iteration of sliderStep is a page step down and one back up.
+        plain = ir[("unchangedRepaint", tag)]
+        law, circles = tag.split(", ")
+        ratio_row(f"page step on {law.split()[1]} under {law.split()[0]}, {circles}", steps / 2,
+                  plain, 1.5 if circles.startswith("1000") else None,
+                  wall[(function, tag)] / 2, wall[("unchangedRepaint", tag)])
+    ratio_row("repaint with 1000 circles against none", ir[("repaint", "1000 circles")],
+              ir[("repaint", "no circles")], 1.5, wall[("repaint", "1000 circles")],
+              wall[("repaint", "no circles")])
+
+    print("window logic ...", file=sys.stderr)
+    ir = qtest_csv(exe("logic_bench"), "-callgrind")
+    wall = qtest_csv(exe("logic_bench"), "-median", str(MEDIAN))
+    for function, what in (("longestChain", "window logic: longest cascade (example 9)"),
+                           ("calculateVolume", "window logic: one Calculate")):
+        rows.append([what, f"{ir[(function, '')]:,.0f}", "", "", "", "",
+                     f"{wall[(function, '')]:.4f} ms", ""])
+
+    print(f"memory over {ACTIONS:,} actions ...", file=sys.stderr)
+    out, _ = run([exe("memory_bench"), str(ACTIONS)])
+    kib = {}
+    for row in csv.reader(io.StringIO(out)):
+        if len(row) == 4 and row[0] == "memory":
+            kib[(row[1], row[2])] = int(row[3])
+    after = f"after {ACTIONS} actions"
+    for base, label in (("after start-up", "after start-up"),
+                        ("after the first notice and error box", "after each window's first showing")):
+        for field in ("VmHWM", "VmRSS"):
+            grown = kib[(after, field)] - kib[(base, field)]
+            rows.append([f"{field} after {ACTIONS:,} actions against {label}",
+                         f"{kib[(after, field)]:,} KiB", f"{kib[(base, field)]:,} KiB",
+                         f"{grown:+,} KiB", "<= +1024 KiB" if base == "after start-up" else "",
+                         ("pass" if grown <= 1024 else "FAIL") if base == "after start-up" else "",
+                         "", ""])
+
+    header = ["what", "instructions", "floor instructions", "ratio", "target", "result",
+              "wall median", "floor wall median"]
+    if markdown:
+        print("| " + " | ".join(header) + " |")
+        print("|" + "---|" * len(header))
+        for r in rows:
+            print("| " + " | ".join(r) + " |")
+    else:
+        widths = [max(len(str(x)) for x in col) for col in zip(header, *rows)]
+        for r in [header, ["-" * w for w in widths], *rows]:
+            print("  ".join(str(x).ljust(w) for x, w in zip(r, widths)).rstrip())
+    return 0  # a benchmark reports; it never fails a run
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,21 @@
+// The program's own start, step for step, ending at the main window's first paint.
+#include <QApplication>
+
+#include "app_view.h"
+#include "first_paint.h"
+#include "form.h"
+#include "gases.h"
+#include "help.h"
+#include "main_window.h"
+
+int main(int argc, char* argv[]) {
+    int toolkitArgc = argc > 0 ? 1 : 0;
+    QApplication toolkit(toolkitArgc, argv);
+    kinetra::PrepareToolkit();
+    kinetra::Application app;
+    kinetra::CreateWindows(app);
+    kinetra::AppView view(app, *kinetra::fGases, *kinetra::fHelp);
+    new QuitAtFirstPaint(&view.MainWindow());
+    view.Run();
+    return 0;
+}

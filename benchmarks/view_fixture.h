@@ -1,0 +1,72 @@
+// The program as it runs: both windows, their views and the main window on screen, with
+// helpers that act on the widgets the way a pupil's mouse does.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <memory>
+
+#include "app_view.h"
+#include "form.h"
+#include "gases.h"
+#include "help.h"
+#include "main_window.h"
+
+// The offscreen platform warns at every show that it cannot raise a window or pass size
+// hints on; those warnings would bury the figures.
+inline void QuietOffscreenWarnings() {
+    static const QtMessageHandler next = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+            return;
+        next(type, context, text);
+    });
+}
+
+struct RunningProgram {
+    RunningProgram() {
+        kinetra::CreateWindows(app);
+        view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
+        view->Dispatch([] { kinetra::fGases->Show(); });
+    }
+    bool exposed() const { return QTest::qWaitForWindowExposed(&view->MainWindow()); }
+
+    kinetra::TfGases& gases() const { return *kinetra::fGases; }
+    QWidget& window() const { return view->MainWindow(); }
+    template <class W = QWidget>
+    W* widget(const std::string& name) const {
+        return window().findChild<W*>(QString::fromStdString(name));
+    }
+    void dispatch(const std::function<void()>& action) const { view->Dispatch(action); }
+
+    kinetra::Application app;  // declared first: the views go before the windows
+    std::unique_ptr<kinetra::AppView> view;
+};
+
+// Where a click on the track lands beside the handle: left of it lowers the position by a
+// page, right of it raises it.
+inline QPoint BesideHandle(const QSlider& slider, bool right) {
+    QStyleOptionSlider opt;
+    opt.initFrom(&slider);
+    opt.orientation = slider.orientation();
+    opt.minimum = slider.minimum();
+    opt.maximum = slider.maximum();
+    opt.sliderPosition = slider.sliderPosition();
+    opt.sliderValue = slider.value();
+    opt.singleStep = slider.singleStep();
+    opt.pageStep = slider.pageStep();
+    opt.tickPosition = slider.tickPosition();
+    opt.tickInterval = slider.tickInterval();
+    opt.upsideDown = slider.invertedAppearance();
+    opt.subControls = QStyle::SC_All;
+    const QRect handle =
+        slider.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &slider);
+    const int y = handle.center().y();
+    return right ? QPoint(handle.right() + 4, y) : QPoint(handle.left() - 4, y);
+}
