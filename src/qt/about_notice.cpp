@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "accessible_text.h"
 #include "bindings.h"
 #include "form.h"
 
@@ -49,6 +50,7 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
     // A text too long for the box is cut off at the bottom, never scrolled.
     const int textTop = kMargin + titleHeight + kMargin / 2;
     text_->setGeometry(kMargin, textTop, kWidth - 2 * kMargin, kHeight - textTop - kMargin);
+    NameWidgets(*this);
     Sync();
 }
 

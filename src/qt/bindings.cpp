@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include "picklist.h"
 #include "radiobutton.h"
@@ -235,10 +236,24 @@ private:
     }
 };
 
+// Gives every item of a pick list's drop-down the layout's height, whatever the font.
+class ItemHeightDelegate final : public QStyledItemDelegate {
+public:
+    ItemHeightDelegate(int height, QObject* parent)
+        : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+private:
+    int height_;  // pixels
+};
+
 class PickListBinding final : public Binding<PickList, QComboBox> {
 public:
     PickListBinding(PickList& c, QWidget* parent, Dispatcher& d)
         : Binding(c, new QComboBox(parent)) {
+        if (c_.ItemHeight > 0) w_->setItemDelegate(new ItemHeightDelegate(c_.ItemHeight, w_));
         PickList* list = &c_;
         QComboBox* w = w_;
         QObject::connect(w_, &QComboBox::activated, w_, [list, w, &d] {

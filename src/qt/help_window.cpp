@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 
-#include "artwork.h"
+#include "accessible_text.h"
 #include "help.h"
 
 namespace kinetra {
@@ -14,11 +14,11 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
       form_(form), dispatcher_(dispatcher) {
     setObjectName(QString::fromStdString(form.Name));
     setWindowTitle(QString::fromStdString(form.Caption));
-    setWindowIcon(ApplicationIcon());
     for (Control* c : form.Controls()) {
         if (auto b = BindControl(*c, this, dispatcher)) bindings_.push_back(std::move(b));
     }
     ApplyTabOrder(bindings_);
+    NameWidgets(*this);
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);
 }

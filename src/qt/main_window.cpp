@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "artwork.h"
 #include "canvas.h"
 #include "decimal_separator.h"
 #include "gases.h"
@@ -31,7 +30,6 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
     : QMainWindow(nullptr, kFrame), form_(form), dispatcher_(dispatcher) {
     setObjectName(ToQString(form.Name));
     setWindowTitle(ToQString(form.Caption));
-    setWindowIcon(ApplicationIcon());
     BuildMenu(form.mMain);
 
     client_ = new QWidget(this);
@@ -49,6 +47,9 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
         }
     }
     ApplyTabOrder(bindings_);
+    NameWidgets(*this);
+    descriptions_ = std::make_unique<LiveDescriptions>(form, *client_);
+    descriptions_->Update();
 
     // Controls keep their place whatever the frame's size; only the first size is designed.
     move(form.Left, form.Top);
@@ -75,6 +76,7 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
 
 void MainWindowView::Sync() {
     for (const auto& b : bindings_) b->Sync();
+    descriptions_->Update();
     canvas_->update();
 }
 

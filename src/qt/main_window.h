@@ -3,6 +3,9 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
+#include "accessible_text.h"
 #include "bindings.h"
 #include "dispatcher.h"
 
@@ -18,7 +21,8 @@ public:
 
     MainWindowView(TfGases& form, Dispatcher& dispatcher);
 
-    // Brings every control widget up to date and schedules one repaint of the canvas.
+    // Brings every control widget and the descriptions for screen readers up to date and
+    // schedules one repaint of the canvas.
     void Sync();
 
     QWidget* Client() const { return client_; }
@@ -39,6 +43,7 @@ private:
     QWidget* client_;
     Canvas* canvas_;
     Bindings bindings_;
+    std::unique_ptr<LiveDescriptions> descriptions_;
 };
 
 }  // namespace kinetra

@@ -1,0 +1,40 @@
+// Words for screen readers: the controls' accessible names and what the painted area shows.
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace kinetra {
+
+class Label;
+class TfGases;
+
+// Gives root and every widget below it the accessible name of the one table, matched by
+// objectName; a widget not in the table keeps Qt's own name, the caption of a label or button.
+void NameWidgets(QWidget& root);
+
+// The molecule box and the two gauges in words, read from the shapes as they will be painted:
+// the circles of each gas, and each bar at 5 °C or 0.02 atm per pixel, or above its scale.
+QString CanvasDescription(const TfGases& form);
+
+// Keeps the descriptions that follow the window's state current: the canvas's, and a note on
+// each slider whose label is red that the value lies beyond the slider.
+class LiveDescriptions {
+public:
+    // Finds the canvas and the sliders among client's children by their layout names.
+    LiveDescriptions(const TfGases& form, QWidget& client);
+
+    // Rewrites a description only where it changed, so screen readers hear only news.
+    void Update();
+
+private:
+    const TfGases& form_;
+    QWidget* canvas_;
+    std::vector<std::pair<QWidget*, const Label*>> sliders_;
+};
+
+}  // namespace kinetra

@@ -1,0 +1,308 @@
+// What screen readers and keyboard users get: every widget's accessible name, the canvas's
+// description as it changes, the Tab order through the enabled controls and the slider keys.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSlider>
+
+#include <optional>
+
+#include "about_notice.h"
+#include "canvas.h"
+#include "help_window.h"
+#include "pupil_actions.h"
+
+namespace {
+
+QString AccessibleText(QObject* object, QAccessible::Text kind) {
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(kind) : QString();
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kinetra::PrepareToolkit(); }
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
+
+    void everyWidgetIsNamed_data();
+    void everyWidgetIsNamed();
+    void names_data();
+    void names();
+    void canvasDescription_data();
+    void canvasDescription();
+    void redLabelIsSpokenOnItsSlider();
+    void tabOrder_data();
+    void tabOrder();
+    void sliderKeys_data();
+    void sliderKeys();
+    void keyboardOnlyBoyleExample();
+    void disabledSliderIgnoresKeys_data();
+    void disabledSliderIgnoresKeys();
+
+private:
+    // The widget with this object name in the main window, the help window or the notice.
+    QWidget* anyWidget(const QString& name) const {
+        for (QWidget* top : {f->mainWindow(), static_cast<QWidget*>(&f->view->HelpWindow()),
+                             static_cast<QWidget*>(&f->view->Notice())}) {
+            if (top->objectName() == name) return top;
+            if (auto* w = top->findChild<QWidget*>(name)) return w;
+        }
+        return nullptr;
+    }
+    // Shows the main window, makes it active and gives the focus to the named widget.
+    void focusOn(const char* name) {
+        QVERIFY(f->showMain());
+        QApplication::setActiveWindow(f->mainWindow());
+        QWidget* w = f->widget(name);
+        QVERIFY2(w, name);
+        w->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), w);
+    }
+    void run(const QStringList& steps) {
+        for (const QString& step : steps) {
+            pupil::Act(*f, step);
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    std::optional<ViewFixture> f;
+};
+
+// A row per widget of both windows and the notice; painted controls have none and are
+// described by the canvas.
+void AccessibilityTest::everyWidgetIsNamed_data() {
+    QTest::addColumn<QString>("object");
+    ViewFixture listing;
+    QStringList names{"fGases", "mMain", "mFile", "mHelp", "canvas", "fHelp", "popAbout",
+                      "title", "text"};
+    for (const kinetra::Form* form : {static_cast<const kinetra::Form*>(&listing.gases()),
+                                      static_cast<const kinetra::Form*>(&listing.help())}) {
+        for (const kinetra::Control* c : form->Controls()) {
+            if (c->Kind() == kinetra::ControlKind::Shape ||
+                c->Kind() == kinetra::ControlKind::Image) {
+                continue;
+            }
+            names << QString::fromStdString(c->Name);
+        }
+    }
+    for (const QString& name : names) QTest::newRow(qPrintable(name)) << name;
+}
+
+void AccessibilityTest::everyWidgetIsNamed() {
+    QFETCH(QString, object);
+    QWidget* w = anyWidget(object);
+    QVERIFY2(w, "no widget of that name");
+    QVERIFY(!AccessibleText(w, QAccessible::Name).trimmed().isEmpty());
+    // A menu's items are named by their captions.
+    if (auto* menu = qobject_cast<QMenu*>(w)) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(iface->childCount(), 2);
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QVERIFY(!iface->child(i)->text(QAccessible::Name).isEmpty());
+        }
+    }
+}
+
+void AccessibilityTest::names_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("read-out, litres") << "edVolume" << "Volume in litres";
+    QTest::newRow("read-out, atmospheres") << "edPressureATM" << "Pressure in atmospheres";
+    QTest::newRow("read-out, partial pressure")
+        << "edPressure2" << "Partial pressure of gas 2 in kilopascals";
+    // The value a slider reports is its position, so the unit is the position's.
+    QTest::newRow("slider") << "tbVolume" << "Volume slider, tenths of a litre";
+    QTest::newRow("law button, without the caption's leading blank")
+        << "rbBoyle" << QString::fromUtf8("Law: Boyle\u2019s law");
+    QTest::newRow("pick list") << "cbResult" << "Value to be calculated";
+    QTest::newRow("button") << "btCalc" << "Calculate";
+    QTest::newRow("law memo") << "memoLaw" << "Law statement";
+    QTest::newRow("instructions memo") << "memoDescription" << "Instructions";
+    QTest::newRow("slider label, its caption") << "laVolume" << "Volume (L)";
+    QTest::newRow("scale mark") << "Label20" << QString::fromUtf8("Thermometer scale, 1000 °C");
+    QTest::newRow("help text") << "memoHelp" << "Help text";
+    QTest::newRow("help window's button") << "btClose" << "Close";
+    QTest::newRow("the painted area")
+        << "canvas" << "Molecule box, thermometer and barometer";
+}
+
+void AccessibilityTest::names() {
+    QFETCH(QString, object);
+    QFETCH(QString, name);
+    QCOMPARE(AccessibleText(anyWidget(object), QAccessible::Name), name);
+}
+
+void AccessibilityTest::canvasDescription_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("start-up")
+        << QStringList{}
+        << "Molecule box: 90 blue circles (gas 1), 10 green circles (gas 2). Thermometer: 0 °C "
+           "(273.15 K). Barometer: 1 atm (101.325 kPa).";
+    QTest::newRow("gas 2, temperature and pressure a page up")
+        << QStringList{"pick Volume", "key tbGas2 PgUp", "key tbTemperature PgUp",
+                       "key tbPressure PgUp"}
+        << "Molecule box: 90 blue circles (gas 1), 20 green circles (gas 2). Thermometer: 10 °C "
+           "(283.15 K). Barometer: 1.1 atm (111.4575 kPa).";
+    // 2894.341 kPa; the thermometer reads 5 °C a pixel, so 702 °C shows as 700 °C.
+    QTest::newRow("calculated pressure above the scale")
+        << QStringList{"pick Pressure", "key tbVolume Home", "key tbTemperature End",
+                       "key tbGas1 End", "key tbGas2 End", "press btCalc"}
+        << "Molecule box: 200 blue circles (gas 1), 157 green circles (gas 2). Thermometer: "
+           "700 °C (973.15 K). Barometer: above the scale, over 5 atm.";
+    QTest::newRow("calculated temperature above the scale, no gas 2")
+        << QStringList{"pick Temperature", "key tbVolume End", "key tbPressure End",
+                       "key tbGas1 Home", "key tbGas2 Home", "press btCalc"}
+        << "Molecule box: 45 blue circles (gas 1), 0 green circles (gas 2). Thermometer: above "
+           "the scale, over 1000 °C. Barometer: 2.24 atm (226.968 kPa).";
+    QTest::newRow("volume of 285.8 L, beyond the box")
+        << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
+                       "key tbPressure Home"}
+        << "Molecule box: cannot be drawn. Thermometer: 700 °C (973.15 K). Barometer: 1 atm "
+           "(101.325 kPa).";
+}
+
+// The description follows every redraw: each row starts from the start-up picture.
+void AccessibilityTest::canvasDescription() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, description);
+    QVERIFY(f->showMain());
+    run(steps);
+    QCOMPARE(AccessibleText(f->view->MainWindow().PaintArea(), QAccessible::Description),
+             description);
+}
+
+void AccessibilityTest::redLabelIsSpokenOnItsSlider() {
+    QVERIFY(f->showMain());
+    run({"pick Volume", "key tbTemperature End", "click rbBoyle", "key tbPressure Home"});
+    auto description = [this](const char* name) {
+        return AccessibleText(f->widget(name), QAccessible::Description);
+    };
+    QVERIFY(description("tbVolume").contains("outside this slider's range"));
+    QCOMPARE(description("tbPressure"), QString());
+    run({"menu mFile mFileReset"});
+    QCOMPARE(description("tbVolume"), QString());
+}
+
+void AccessibilityTest::tabOrder_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("visited");
+    QTest::newRow("start-up: sliders and Calculate disabled")
+        << QStringList{} << "rbBoyle"
+        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "rbIdeal", "rbBoyle"};
+    QTest::newRow("ideal gas law, Volume picked")
+        << QStringList{"pick Volume"} << "btCalc"
+        << QStringList{"rbBoyle",    "rbAmontons", "rbCharles", "rbAvogadro", "tbTemperature",
+                       "tbPressure", "tbGas2",     "tbGas1",    "rbIdeal",    "btCalc"};
+    QTest::newRow("Boyle's law: Calculate hidden")
+        << QStringList{"click rbBoyle"} << "rbBoyle"
+        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "tbPressure", "tbVolume",
+                       "rbIdeal", "rbBoyle"};
+}
+
+void AccessibilityTest::tabOrder() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, start);
+    QFETCH(QStringList, visited);
+    QVERIFY(f->showMain());
+    run(steps);
+    focusOn(start.toLatin1());
+    QStringList seen;
+    for (qsizetype i = 0; i < visited.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, visited);
+}
+
+void AccessibilityTest::sliderKeys_data() {
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("readOut");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tbVolume Right: a line of 10") << "tbVolume" << int(Qt::Key_Right) << 234
+                                                  << "edVolume" << "23.4";
+    QTest::newRow("tbVolume Left") << "tbVolume" << int(Qt::Key_Left) << 214 << "edVolume"
+                                   << "21.4";
+    QTest::newRow("tbVolume Page Up: a page of 50") << "tbVolume" << int(Qt::Key_PageUp) << 274
+                                                    << "edVolume" << "27.4";
+    QTest::newRow("tbVolume Page Down") << "tbVolume" << int(Qt::Key_PageDown) << 174
+                                        << "edVolume" << "17.4";
+    QTest::newRow("tbVolume End") << "tbVolume" << int(Qt::Key_End) << 800 << "edVolume"
+                                  << "80";
+    QTest::newRow("tbTemperature Right: a line of 1")
+        << "tbTemperature" << int(Qt::Key_Right) << 1 << "edTemperatureC" << "1";
+    QTest::newRow("tbTemperature Page Down: a page of 10")
+        << "tbTemperature" << int(Qt::Key_PageDown) << -10 << "edTemperatureC" << "-10";
+}
+
+// Under the ideal gas law with Pressure picked, a key on the focused slider moves it through
+// the dispatch: the logic's slider, the widget and the read-out agree.
+void AccessibilityTest::sliderKeys() {
+    QFETCH(QString, slider);
+    QFETCH(int, key);
+    QFETCH(int, position);
+    QFETCH(QString, readOut);
+    QFETCH(QString, text);
+    QVERIFY(f->showMain());
+    run({"pick Pressure"});
+    focusOn(slider.toLatin1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const kinetra::TfGases& g = f->gases();
+    const kinetra::TrackBar& bar = slider == "tbVolume" ? g.tbVolume : g.tbTemperature;
+    QCOMPARE(bar.Position(), position);
+    QCOMPARE(f->widget<QSlider>(slider.toLatin1())->value(), position);
+    QCOMPARE(f->widget<QLineEdit>(readOut.toLatin1())->text(), text);
+}
+
+// Boyle's law from the keyboard alone: Tab to the law, Space, Tab to tbVolume, Page Up.
+void AccessibilityTest::keyboardOnlyBoyleExample() {
+    focusOn("rbIdeal");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbBoyle"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(f->gases().rbBoyle.Checked());
+    for (const char* next : {"rbAmontons", "rbCharles", "rbAvogadro", "tbPressure", "tbVolume"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp);
+    QCOMPARE(f->widget<QSlider>("tbVolume")->value(), 273);
+    QCOMPARE(f->widget<QSlider>("tbPressure")->value(), 82);
+    QCOMPARE(f->widget<QComboBox>("cbResult")->currentText(), QStringLiteral("Pressure"));
+    QCOMPARE(f->widget<QLineEdit>("edPressure")->text(), QStringLiteral("82.882"));
+}
+
+void AccessibilityTest::disabledSliderIgnoresKeys_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("start-up: all sliders disabled") << QStringList{};
+    QTest::newRow("Volume picked: its slider disabled") << QStringList{"pick Volume"};
+}
+
+void AccessibilityTest::disabledSliderIgnoresKeys() {
+    QFETCH(QStringList, steps);
+    QVERIFY(f->showMain());
+    run(steps);
+    auto* slider = f->widget<QSlider>("tbVolume");
+    QVERIFY(!slider->isEnabled());
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home}) {
+        QTest::keyClick(slider, key);
+    }
+    QCOMPARE(slider->value(), 224);
+    QCOMPARE(f->gases().tbVolume.Position(), 224);
+    QCOMPARE(f->gases().State().Volume, 22.4);
+    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("22.4"));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
