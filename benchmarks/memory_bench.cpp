@@ -135,6 +135,11 @@ int main(int argc, char** argv) {
         // Painting is what a pupil sees; one frame every ten actions keeps the run short.
         if (i % 10 == 0) QCoreApplication::processEvents();
         if (program.app.Terminated()) return 1;
+        // Halfway: what the second half adds is what the actions would keep adding.
+        if (i == actions / 2) {
+            QCoreApplication::processEvents();
+            Report("halfway");
+        }
     }
     QCoreApplication::processEvents();
     const QByteArray when = "after " + QByteArray::number(qlonglong(actions)) + " actions";

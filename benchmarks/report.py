@@ -101,14 +101,17 @@ def main():
         if len(row) == 4 and row[0] == "memory":
             kib[(row[1], row[2])] = int(row[3])
     after = f"after {ACTIONS} actions"
+    # The literal target, then the same growth once every window has been shown once (a
+    # window's first showing gives it a backing store that Qt keeps for its life), then what
+    # the second half of the actions adds: a leak would show there.
     for base, label in (("after start-up", "after start-up"),
-                        ("after the first notice and error box", "after each window's first showing")):
+                        ("after the first notice and error box", "after each window's first showing"),
+                        ("halfway", f"after {ACTIONS // 2:,} actions")):
         for field in ("VmHWM", "VmRSS"):
             grown = kib[(after, field)] - kib[(base, field)]
             rows.append([f"{field} after {ACTIONS:,} actions against {label}",
                          f"{kib[(after, field)]:,} KiB", f"{kib[(base, field)]:,} KiB",
-                         f"{grown:+,} KiB", "<= +1024 KiB" if base == "after start-up" else "",
-                         ("pass" if grown <= 1024 else "FAIL") if base == "after start-up" else "",
+                         f"{grown:+,} KiB", "<= +1024 KiB", "pass" if grown <= 1024 else "FAIL",
                          "", ""])
 
     header = ["what", "instructions", "floor instructions", "ratio", "target", "result",
