@@ -10,13 +10,13 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <optional>
 #include <stdexcept>
 
 #include "about_notice.h"
 #include "help_window.h"
+#include "pupil_actions.h"
 #include "view_fixture.h"
 
 namespace {
@@ -175,18 +175,7 @@ void AppViewTest::sliderActions() {
     auto* slider = f->widget<QSlider>("tbVolume");
     QVERIFY(slider->isEnabled());
     if (key == 0) {
-        // On the groove's line, well right of the handle.
-        QStyleOptionSlider option;
-        option.initFrom(slider);
-        option.orientation = slider->orientation();
-        option.minimum = slider->minimum();
-        option.maximum = slider->maximum();
-        option.sliderPosition = option.sliderValue = slider->value();
-        option.tickPosition = slider->tickPosition();
-        option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-        const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                             QStyle::SC_SliderHandle, slider);
-        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 4, handle.center().y()));
+        pupil::ClickTrack(slider, true);
     } else {
         QTest::keyClick(slider, Qt::Key(key));
     }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <random>
 
+#include "action_arguments.h"
 #include "about_notice.h"
 #include "app_view.h"
 #include "float_error.h"
@@ -37,7 +38,7 @@ using namespace kinetra;
 namespace {
 
 long long g_actions = 2000;  // per row; the first command-line argument
-std::uint64_t g_seed = 20261222;
+unsigned long long g_seed = 20261222;
 
 // Answers every error box with a click on OK, once the box's own loop runs, and keeps what
 // it said.
@@ -429,21 +430,11 @@ QString GuiEventsTest::mismatch() const {
 }
 
 int main(int argc, char** argv) {
-    // Arguments of our own come first: the number of actions per row and, optionally, the seed.
-    int rest = 1;
-    if (argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
-        g_actions = std::atoll(argv[1]);
-        ++rest;
-        if (argc > 2 && std::isdigit(static_cast<unsigned char>(argv[2][0]))) {
-            g_seed = std::strtoull(argv[2], nullptr, 10);
-            ++rest;
-        }
-    }
-    argv[rest - 1] = argv[0];
-    int qtArgc = argc - rest + 1;
-    QApplication toolkit(qtArgc, argv + rest - 1);
+    const int skip = TakeActionArguments(argc, argv, g_actions, g_seed);
+    int qtArgc = argc - skip;
+    QApplication toolkit(qtArgc, argv + skip);
     GuiEventsTest test;
-    return QTest::qExec(&test, qtArgc, argv + rest - 1);
+    return QTest::qExec(&test, qtArgc, argv + skip);
 }
 
 #include "gui_events_test.moc"

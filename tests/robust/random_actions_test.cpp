@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "action_arguments.h"
 #include "float_error.h"
 #include "gases.h"
 #include "help.h"
@@ -18,7 +19,7 @@ namespace {
 
 // The number of actions: the first command-line argument, else a quick default.
 long long g_actions = 20000;
-std::uint64_t g_seed = 20261222;
+unsigned long long g_seed = 20261222;
 
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -155,19 +156,9 @@ void RandomActionsTest::windowStaysConsistent() {
 }
 
 int main(int argc, char** argv) {
-    // Arguments of our own come first: the number of actions and, optionally, the seed.
-    int rest = 1;
-    if (argc > 1 && std::isdigit(static_cast<unsigned char>(argv[1][0]))) {
-        g_actions = std::atoll(argv[1]);
-        ++rest;
-        if (argc > 2 && std::isdigit(static_cast<unsigned char>(argv[2][0]))) {
-            g_seed = std::strtoull(argv[2], nullptr, 10);
-            ++rest;
-        }
-    }
-    argv[rest - 1] = argv[0];
+    const int skip = TakeActionArguments(argc, argv, g_actions, g_seed);
     RandomActionsTest test;
-    return QTest::qExec(&test, argc - rest + 1, argv + rest - 1);
+    return QTest::qExec(&test, argc - skip, argv + skip);
 }
 
 #include "random_actions_test.moc"
