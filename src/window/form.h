@@ -39,6 +39,7 @@ public:
             ::operator delete(memory);
             throw;
         }
+        ref = form;  // the same address, now as a pointer to the built object
         owned_.push_back(form);
         if (!mainForm_) mainForm_ = form;
         setup(*form);

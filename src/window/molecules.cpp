@@ -48,8 +48,11 @@ void DrawMolecules(double volume, double quantity1, double quantity2, std::int32
                            n1 + n2 >= 1 && n1 + n2 <= kMaxCircles;
 
     if (!boxFits || !countFits) {
-        for (std::int32_t i = 0; i <= lastMolecule1; ++i) f.molecules1_[i]->Visible = false;
-        for (std::int32_t i = 0; i <= lastMolecule2; ++i) f.molecules2_[i]->Visible = false;
+        // Bounded by the lists too: the last-index arguments are the caller's to keep.
+        for (std::size_t i = 0; i < f.molecules1_.size() && std::int64_t(i) <= lastMolecule1; ++i)
+            f.molecules1_[i]->Visible = false;
+        for (std::size_t i = 0; i < f.molecules2_.size() && std::int64_t(i) <= lastMolecule2; ++i)
+            f.molecules2_[i]->Visible = false;
         f.imVOverflow.Visible = true;
         return;
     }

@@ -19,6 +19,8 @@ private slots:
     void zeroDenominatorEndsTheChain();
     void zeroTotalStillWritesEveryReadout();
     void negativeVolumeShowsTheOverflowPicture();
+    void lastDrawingUsesTheRestoredVolume_data();
+    void lastDrawingUsesTheRestoredVolume();
 };
 
 namespace {
@@ -321,6 +323,34 @@ void SliderHandlersTest::negativeVolumeShowsTheOverflowPicture() {
     QVERIFY(QString::fromStdString(w.f->edVolume.Text).startsWith('-'));
     const QString mismatch = RedLabelMismatch(*w.f, "laVolume laPressure");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+}
+
+// The molecule box is drawn last by the outermost level, after it restored its computed volume:
+// 285.76 L leaves no box that fits, although the volume slider ended at 80 L, which would.
+void SliderHandlersTest::lastDrawingUsesTheRestoredVolume_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("overflow");
+
+    QTest::newRow("example 9, Boyle at 702 C") << "cbResult=Volume, tbTemperature=702, rbBoyle"
+                                               << "tbPressure=28" << true;
+    QTest::newRow("Calculate 285.76 L") << "cbResult=Volume, tbTemperature=702, tbPressure=28"
+                                        << "btCalc" << true;
+    QTest::newRow("Calculate 30.62 L at 100 C") << "cbResult=Volume, tbTemperature=100"
+                                                << "btCalc" << false;
+}
+
+void SliderHandlersTest::lastDrawingUsesTheRestoredVolume() {
+    QFETCH(QString, setup);
+    QFETCH(QString, action);
+    QFETCH(bool, overflow);
+    Window w;
+    QCOMPARE(w.Act(setup), QString());
+    QCOMPARE(w.Act(action), QString());
+    QCOMPARE(w.f->imVOverflow.Visible, overflow);
+    for (const auto& c : w.f->Molecules1()) QCOMPARE(c->Visible, !overflow);
+    // The overflow picture hides the circles of the last drawing and keeps them.
+    QCOMPARE(w.f->Molecules1().size(), std::size_t(90));
 }
 
 QTEST_GUILESS_MAIN(SliderHandlersTest)
