@@ -1,5 +1,8 @@
 // The program: the toolkit, both windows, the event loop; the exit code is always 0.
 #include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
 
 #include "app_view.h"
 #include "form.h"
@@ -12,7 +15,14 @@ int main(int argc, char* argv[]) {
     QApplication toolkit(toolkitArgc, argv);
     kinetra::PrepareToolkit();
     kinetra::Application app;
-    kinetra::CreateWindows(app);
+    try {
+        kinetra::CreateWindows(app);
+    } catch (const std::exception& e) {
+        // Before the windows exist there is no loop to return to: the box, then the end.
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                              QString::fromUtf8(e.what()));
+        return 0;
+    }
     kinetra::AppView view(app, *kinetra::fGases, *kinetra::fHelp);
     view.Run();
     return 0;

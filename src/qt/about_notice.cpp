@@ -1,6 +1,7 @@
 // The About notice's widgets, its painted close box and the click that hides it.
 #include "about_notice.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,7 +75,13 @@ QRect AboutNotice::CloseBox() const {
 void AboutNotice::mousePressEvent(QMouseEvent* event) {
     event->accept();
     PopupNotifier& notifier = notifier_;
-    dispatcher_.Dispatch([&notifier] { notifier.Hide(); });
+    dispatcher_.Dispatch([&notifier] { notifier.Click(); });
+}
+
+void AboutNotice::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    PopupNotifier& notifier = notifier_;
+    dispatcher_.Dispatch([&notifier] { notifier.Click(); });
 }
 
 void AboutNotice::paintEvent(QPaintEvent*) {

@@ -27,6 +27,8 @@ void PrepareToolkit() {
     QApplication::setFont(font);
     // The help window and the notice are windows too; only the logic ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Ties the running windows to the desktop entry, for the dock's icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kinetra.Kinetra"));
     InitArtwork();
     QApplication::setWindowIcon(ApplicationIcon());
 }
@@ -69,25 +71,28 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
 
 AppView::~AppView() { ended_ = true; }
 
-void AppView::Dispatch(const std::function<void()>& action) {
-    if (ended_) return;
+bool AppView::Dispatch(const std::function<void()>& action) {
+    if (ended_) return true;
     ++depth_;
-    bool abort = false;
+    bool failed = false, abort = false;
     try {
         action();
     } catch (const std::exception& e) {
+        failed = true;
         abort = ReportError(QString::fromUtf8(e.what()));
     } catch (...) {
+        failed = true;
         abort = ReportError(QStringLiteral("An unexpected error occurred."));
     }
     --depth_;
     if (abort || (depth_ == 0 && app_.Terminated())) {
         ended_ = true;
         if (running_) QCoreApplication::exit(0);
-        return;
+        return !failed;
     }
-    if (ended_ || depth_ > 0) return;
+    if (ended_ || depth_ > 0) return !failed;
     SyncViews();
+    return !failed;
 }
 
 bool AppView::ReportError(const QString& message) {

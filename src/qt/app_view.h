@@ -33,7 +33,7 @@ public:
     AppView(Application& app, TfGases& gases, TfHelp& help);
     ~AppView() override;
 
-    void Dispatch(const std::function<void()>& action) override;
+    bool Dispatch(const std::function<void()>& action) override;
 
     // Shows the main window and runs the event loop until the logic terminates the
     // application or the error box's Abort ends it; the exit code is always 0.

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "picklist.h"
 #include "radiobutton.h"
@@ -221,11 +222,25 @@ public:
         // Drags, clicks on the track, the keys and the wheel all end here, one new position
         // at a time; the widget is read, not the signal's argument.
         QObject::connect(w_, &QSlider::valueChanged, w_, [bar, w, &d] {
-            d.Dispatch([bar, w] { bar->SetPosition(w->value()); });
+            if (!d.Dispatch([bar, w] { bar->SetPosition(w->value()); })) EndPress(w);
         });
     }
 
 private:
+    // A click on the track runs the handler inside Qt's press. When the handler fails, the
+    // error box takes the mouse release, and after OK Qt would go on paging as if the button
+    // were still held, failing again at every step. Disabling a slider ends its press and its
+    // repeat; it has to wait until the press itself has returned.
+    static void EndPress(QSlider* w) {
+        QTimer::singleShot(0, w, [w] {
+            const QSignalBlocker blocker(w);
+            const bool enabled = w->isEnabled(), focused = w->hasFocus();
+            w->setEnabled(false);
+            w->setEnabled(enabled);
+            if (focused) w->setFocus();
+        });
+    }
+
     void SyncOwn() override {
         if (w_->minimum() != c_.Min() || w_->maximum() != c_.Max()) {
             w_->setRange(c_.Min(), c_.Max());

@@ -76,6 +76,8 @@ private slots:
     void listPickEnablesCalculate();
     void helpToggles();
     void aboutToggles();
+    void failingTrackPressShowsOneBox();
+    void noticeClosedByTheSystemIsHidden();
 
 private:
     QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
@@ -260,6 +262,55 @@ void AppViewTest::aboutToggles() {
     QVERIFY(notice.isHidden());
     QVERIFY(!f->gases().popAbout.Visible);
     toggle->trigger();
+    QVERIFY(notice.isVisible());
+}
+
+// A press on the track whose handler fails: the error box takes the release, and after OK the
+// slider must not go on paging by itself, failing at every step.
+void AppViewTest::failingTrackPressShowsOneBox() {
+    kinetra::TfGases& g = f->gases();
+    f->dispatch([&g] { g.cbResult.UserPick(1); });  // "Pressure": tbVolume is free
+    QVERIFY(f->showMain());
+    kinetra::GasState drifted = g.State();
+    drifted.Pressure = 1e300;  // the read-outs can no longer round it
+    g.SetState(drifted);
+    auto* slider = f->widget<QSlider>("tbVolume");
+    const QPoint at = pupil::TrackPoint(slider, true);
+
+    int boxes = 0;
+    auto* poll = new QTimer(slider);
+    QObject::connect(poll, &QTimer::timeout, [&boxes, slider, at] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        ++boxes;
+        // The pupil lets go of the mouse while the box shows, then presses OK.
+        QTest::mouseRelease(slider->window()->windowHandle(), Qt::LeftButton, {},
+                            slider->mapTo(slider->window(), at));
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(10);
+    QTest::mousePress(slider, Qt::LeftButton, {}, at);
+    // Longer than the press's repeat delay and several of its steps.
+    QTest::qWait(1000);
+    poll->stop();
+
+    QCOMPARE(boxes, 1);
+    QCOMPARE(g.tbVolume.Position(), 274);
+    QCOMPARE(slider->value(), 274);
+    QVERIFY(slider->isEnabled());
+}
+
+// Alt+F4 or any close that the window system asks of the notice hides it through the logic,
+// so that the next Help › About shows it again.
+void AppViewTest::noticeClosedByTheSystemIsHidden() {
+    QVERIFY(f->showMain());
+    QWidget& notice = f->view->Notice();
+    action("mHelpAbout")->trigger();
+    QVERIFY(notice.isVisible());
+    notice.close();
+    QVERIFY(notice.isHidden());
+    QVERIFY(!f->gases().popAbout.Visible);
+    action("mHelpAbout")->trigger();
     QVERIFY(notice.isVisible());
 }
 

@@ -27,9 +27,10 @@ namespace {
 
 // Runs each action at once and counts them; the test syncs by hand.
 struct CountingDispatcher : Dispatcher {
-    void Dispatch(const std::function<void()>& action) override {
+    bool Dispatch(const std::function<void()>& action) override {
         ++calls;
         action();
+        return true;
     }
     int calls = 0;
 };

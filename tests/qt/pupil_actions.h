@@ -18,9 +18,9 @@
 
 namespace pupil {
 
-// One click on the slider's groove beside the handle: a page step towards the click. Under
-// the Fusion style only the groove's line takes such a click, so it goes at the handle's height.
-inline void ClickTrack(QSlider* slider, bool up) {
+// A point on the slider's groove beside the handle, towards the upper end or the lower one.
+// Under the Fusion style only the groove's line takes a click, so it is at the handle's height.
+inline QPoint TrackPoint(QSlider* slider, bool up) {
     QStyleOptionSlider option;
     option.initFrom(slider);
     option.orientation = slider->orientation();
@@ -31,8 +31,12 @@ inline void ClickTrack(QSlider* slider, bool up) {
     option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
     const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
                                                          QStyle::SC_SliderHandle, slider);
-    const int x = up ? slider->width() - 4 : 4;
-    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(x, handle.center().y()));
+    return QPoint(up ? slider->width() - 4 : 4, handle.center().y());
+}
+
+// One click on the slider's groove beside the handle: a page step towards the click.
+inline void ClickTrack(QSlider* slider, bool up) {
+    QTest::mouseClick(slider, Qt::LeftButton, {}, TrackPoint(slider, up));
 }
 
 // Opens the list's drop-down with a click and clicks the item with this text; false when the
