@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +15,7 @@
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "slider_handle.h"
 
 // The offscreen platform warns at every show that it cannot raise a window or pass size
 // hints on; those warnings would bury the figures.
@@ -52,21 +51,7 @@ struct RunningProgram {
 // Where a click on the track lands beside the handle: left of it lowers the position by a
 // page, right of it raises it.
 inline QPoint BesideHandle(const QSlider& slider, bool right) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&slider);
-    opt.orientation = slider.orientation();
-    opt.minimum = slider.minimum();
-    opt.maximum = slider.maximum();
-    opt.sliderPosition = slider.sliderPosition();
-    opt.sliderValue = slider.value();
-    opt.singleStep = slider.singleStep();
-    opt.pageStep = slider.pageStep();
-    opt.tickPosition = slider.tickPosition();
-    opt.tickInterval = slider.tickInterval();
-    opt.upsideDown = slider.invertedAppearance();
-    opt.subControls = QStyle::SC_All;
-    const QRect handle =
-        slider.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &slider);
+    const QRect handle = SliderHandle(slider);
     const int y = handle.center().y();
     return right ? QPoint(handle.right() + 4, y) : QPoint(handle.left() - 4, y);
 }

@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
+#include "slider_handle.h"
 #include "view_fixture.h"
 
 namespace pupil {
@@ -21,17 +20,7 @@ namespace pupil {
 // A point on the slider's groove beside the handle, towards the upper end or the lower one.
 // Under the Fusion style only the groove's line takes a click, so it is at the handle's height.
 inline QPoint TrackPoint(QSlider* slider, bool up) {
-    QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = option.sliderValue = slider->value();
-    option.tickPosition = slider->tickPosition();
-    option.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option,
-                                                         QStyle::SC_SliderHandle, slider);
-    return QPoint(up ? slider->width() - 4 : 4, handle.center().y());
+    return QPoint(up ? slider->width() - 4 : 4, SliderHandle(*slider).center().y());
 }
 
 // One click on the slider's groove beside the handle: a page step towards the click.

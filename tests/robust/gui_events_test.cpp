@@ -15,7 +15,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStyleOptionButton>
-#include <QStyleOptionSlider>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +23,7 @@
 #include <random>
 
 #include "action_arguments.h"
+#include "slider_handle.h"
 #include "about_notice.h"
 #include "app_view.h"
 #include "float_error.h"
@@ -65,19 +65,6 @@ protected:
     }
 };
 
-QRect SliderHandle(const QSlider& s) {
-    QStyleOptionSlider opt;
-    opt.initFrom(&s);
-    opt.orientation = s.orientation();
-    opt.minimum = s.minimum();
-    opt.maximum = s.maximum();
-    opt.sliderPosition = s.sliderPosition();
-    opt.sliderValue = s.value();
-    opt.tickPosition = s.tickPosition();
-    opt.tickInterval = s.tickInterval();
-    opt.subControls = QStyle::SC_SliderGroove | QStyle::SC_SliderHandle;
-    return s.style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, &s);
-}
 
 // The part of a radio button that takes a click: its indicator and its caption.
 QPoint RadioTarget(const QRadioButton& rb) {
