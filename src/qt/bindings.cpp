@@ -36,8 +36,6 @@ QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 // What every widget takes from its control once: name, place, font and focus policy.
 void Build(const Control& c, QWidget* w) {
     w->setObjectName(ToQString(c.Name));

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 #include "control.h"
 #include "dispatcher.h"
@@ -40,5 +42,8 @@ void ApplyTabOrder(const Bindings& bindings);
 // The toolkit colour of a logic colour: Default is the palette's defaultRole, FormBackground
 // its window colour.
 QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole defaultRole);
+
+// The window logic's UTF-8 text as Qt's.
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace kinetra

@@ -14,8 +14,6 @@ namespace kinetra {
 
 namespace {
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 // A frame that can be moved, resized and minimised, but not maximised.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
