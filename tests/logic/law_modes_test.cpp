@@ -26,6 +26,12 @@ const QStringList kIdealDescription{QString::fromUtf8(
     "In the \"Value to be calculated\" combobox, choose the gas property you want to "
     "determine. Use the track bars to assign values to the other gas properties. When done, "
     "push the \"Calculate\" button to do the calculation.")};
+const QString kBoyleStatement = QString::fromUtf8(
+    "Boyle\u2019s law: The volume of a given amount of gas held at constant temperature is "
+    "inversely proportional to the pressure under which it is measured.");
+const QStringList kBoyleDescription{
+    "Use \"Volume\" track bar to change gas volume and calculate corresponding gas pressure.",
+    "Use \"Pressure\" track bar to change gas pressure and calculate corresponding gas volume."};
 const QStringList kAllNames{"Volume", "Pressure", "Temperature", "Gas quantity"};
 
 }  // namespace
@@ -43,13 +49,7 @@ void LawModesTest::mode_data() {
 
     QTest::newRow("Boyle's law from the first state")
         << "rbBoyle" << "rbIdealChange rbBoyleChange"
-        << QString::fromUtf8("Boyle\u2019s law: The volume of a given amount of gas held at "
-                             "constant temperature is inversely proportional to the pressure "
-                             "under which it is measured.")
-        << QStringList{"Use \"Volume\" track bar to change gas volume and calculate "
-                       "corresponding gas pressure.",
-                       "Use \"Pressure\" track bar to change gas pressure and calculate "
-                       "corresponding gas volume."}
+        << kBoyleStatement << kBoyleDescription
         << "tbVolume tbPressure" << QStringList{"Volume", "Pressure"} << -197 << 702 << false;
     QTest::newRow("Amontons's law from the first state")
         << "rbAmontons" << "rbIdealChange rbAmontonsChange"
@@ -89,13 +89,7 @@ void LawModesTest::mode_data() {
         << kIdealStatement << kIdealDescription << "" << kAllNames << -197 << 702 << true;
     QTest::newRow("Boyle's law after Charles's law keeps the range")
         << "rbCharles, rbBoyle" << "rbIdealChange rbCharlesChange rbCharlesChange rbBoyleChange"
-        << QString::fromUtf8("Boyle\u2019s law: The volume of a given amount of gas held at "
-                             "constant temperature is inversely proportional to the pressure "
-                             "under which it is measured.")
-        << QStringList{"Use \"Volume\" track bar to change gas volume and calculate "
-                       "corresponding gas pressure.",
-                       "Use \"Pressure\" track bar to change gas pressure and calculate "
-                       "corresponding gas volume."}
+        << kBoyleStatement << kBoyleDescription
         << "tbVolume tbPressure" << QStringList{"Volume", "Pressure"} << -150 << 702 << false;
     QTest::newRow("clicking the selected law runs nothing")
         << "rbIdeal" << "" << kIdealStatement << kIdealDescription << "" << kAllNames << -197
