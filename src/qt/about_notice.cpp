@@ -66,6 +66,9 @@ void AboutNotice::Sync() {
     if (title_->text() != title) title_->setText(title);
     const QString text = DisplayText(notifier_.Text);
     if (text_->text() != text) text_->setText(text);
+    // Nothing moves the notice: it shows at the screen's top-left corner each time.
+    presence_.Sync(*this, notifier_.Visible, notifier_.ShowCount,
+                   [](QWidget& notice) { notice.move(0, 0); });
 }
 
 QRect AboutNotice::CloseBox() const {

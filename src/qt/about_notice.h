@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "dispatcher.h"
+#include "view.h"
 
 class QLabel;
 
@@ -12,14 +13,15 @@ namespace kinetra {
 class PopupNotifier;
 
 // Stays above all windows while shown; a click anywhere on it hides it through the logic.
-class AboutNotice : public QWidget {
+class AboutNotice : public QWidget, public View {
 public:
     static constexpr int kWidth = 325, kHeight = 110;  // pixels
 
     AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher);
 
-    // Copies title, text and colour, and lays them out again when the text changed.
-    void Sync();
+    // Copies title, text and colour, lays them out again when the text changed, and shows or
+    // hides the notice as the notifier says.
+    void Sync() override;
 
     // The notifier's text as Qt shows it: every CR, LF or CR LF is one line break.
     static QString DisplayText(const std::string& text);
@@ -37,6 +39,7 @@ private:
     Dispatcher& dispatcher_;
     QLabel* title_;
     QLabel* text_;
+    WindowPresence presence_;
 };
 
 }  // namespace kinetra

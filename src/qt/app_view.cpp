@@ -39,37 +39,21 @@ void CreateWindows(Application& app) {
     app.CreateForm(fHelp);
 }
 
-namespace {
-
-// Shows, hides or brings forward a window as its form says; a Show since the last update
-// brings it to the front and makes it active.
-void SyncWindow(const Form& form, QWidget& window, unsigned& shown) {
-    if (!form.Visible) {
-        if (!window.isHidden()) window.hide();
-    } else {
-        if (window.isHidden()) window.show();
-        if (form.ShowCount != shown) {
-            if (window.isMinimized()) {
-                window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-            }
-            window.raise();
-            window.activateWindow();
-        }
-    }
-    shown = form.ShowCount;
+AppView::AppView(Application& app, TfGases& gases, TfHelp& help) : app_(app), gases_(gases) {
+    // One line per window; the order is the order of their updates after each action.
+    AddView(std::make_unique<MainWindowView>(gases, *this));
+    AddView(std::make_unique<HelpWindowView>(help, *this));
+    AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
 }
 
-}  // namespace
-
-AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
-    : app_(app), gases_(gases), helpForm_(help),
-      main_(std::make_unique<MainWindowView>(gases, *this)),
-      help_(std::make_unique<HelpWindowView>(help, *this)),
-      notice_(std::make_unique<AboutNotice>(gases.popAbout, *this)) {
-    SyncViews();
+AppView::~AppView() {
+    ended_ = true;
+    while (!views_.empty()) views_.pop_back();
 }
 
-AppView::~AppView() { ended_ = true; }
+MainWindowView& AppView::MainWindow() const { return ViewOf<MainWindowView>(); }
+HelpWindowView& AppView::HelpWindow() const { return ViewOf<HelpWindowView>(); }
+AboutNotice& AppView::Notice() const { return ViewOf<AboutNotice>(); }
 
 bool AppView::Dispatch(const std::function<void()>& action) {
     if (ended_) return true;
@@ -98,7 +82,7 @@ bool AppView::Dispatch(const std::function<void()>& action) {
 bool AppView::ReportError(const QString& message) {
     // The title is the toolkit's default application name; the program adds nothing.
     QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok | QMessageBox::Abort, main_.get());
+                    QMessageBox::Ok | QMessageBox::Abort, &MainWindow());
     box.setObjectName(QStringLiteral("errorBox"));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -106,27 +90,7 @@ bool AppView::ReportError(const QString& message) {
 }
 
 void AppView::SyncViews() {
-    main_->Sync();
-    help_->Sync();
-    notice_->Sync();
-    SyncWindow(gases_, *main_, mainShown_);
-    SyncWindow(helpForm_, *help_, helpShown_);
-
-    const PopupNotifier& about = gases_.popAbout;
-    if (!about.Visible) {
-        if (!notice_->isHidden()) notice_->hide();
-    } else {
-        if (notice_->isHidden()) {
-            // Nothing moves the notice: it shows at the screen's top-left corner each time.
-            notice_->move(0, 0);
-            notice_->show();
-        }
-        if (about.ShowCount != noticeShown_) {
-            notice_->raise();
-            notice_->activateWindow();
-        }
-    }
-    noticeShown_ = about.ShowCount;
+    for (const auto& v : views_) v->Sync();
 }
 
 int AppView::Run() {

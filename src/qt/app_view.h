@@ -1,10 +1,13 @@
-// The Qt side of the application: the three views and the one dispatch point between them
-// and the window logic.
+// The Qt side of the application: the list of window views and the one dispatch point
+// between them and the window logic.
 #pragma once
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 #include "dispatcher.h"
+#include "view.h"
 
 class QString;
 class QWidget;
@@ -29,7 +32,7 @@ void CreateWindows(Application& app);
 
 class AppView final : public Dispatcher {
 public:
-    // Builds the views of both windows and the About notice, all hidden.
+    // Builds and registers the views of both windows and the About notice, all hidden.
     AppView(Application& app, TfGases& gases, TfHelp& help);
     ~AppView() override;
 
@@ -39,9 +42,29 @@ public:
     // application or the error box's Abort ends it; the exit code is always 0.
     int Run();
 
-    MainWindowView& MainWindow() const { return *main_; }
-    HelpWindowView& HelpWindow() const { return *help_; }
-    AboutNotice& Notice() const { return *notice_; }
+    // Registers a view, brings it up to date at once and returns it; from then on every
+    // action syncs it after the views registered before it. The views are destroyed in the
+    // opposite order.
+    template <class V>
+    V& AddView(std::unique_ptr<V> view) {
+        V& added = *view;
+        views_.push_back(std::move(view));
+        added.Sync();
+        return added;
+    }
+
+    // The first registered view of type V; V must have been registered.
+    template <class V>
+    V& ViewOf() const {
+        for (const auto& v : views_) {
+            if (auto* found = dynamic_cast<V*>(v.get())) return *found;
+        }
+        throw std::logic_error("no view of the asked type is registered");
+    }
+
+    MainWindowView& MainWindow() const;
+    HelpWindowView& HelpWindow() const;
+    AboutNotice& Notice() const;
 
 private:
     // Shows the error box; true when the user chose Abort.
@@ -50,11 +73,7 @@ private:
 
     Application& app_;
     TfGases& gases_;
-    TfHelp& helpForm_;
-    std::unique_ptr<MainWindowView> main_;
-    std::unique_ptr<HelpWindowView> help_;
-    std::unique_ptr<AboutNotice> notice_;
-    unsigned mainShown_ = 0, helpShown_ = 0, noticeShown_ = 0;  // ShowCounts already shown
+    std::vector<std::unique_ptr<View>> views_;  // in registration order
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop
     bool running_ = false;  // inside Run's event loop
     bool ended_ = false;    // terminated or aborted: nothing more is dispatched

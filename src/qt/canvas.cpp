@@ -9,7 +9,8 @@
 
 #include "artwork.h"
 #include "bindings.h"
-#include "gases.h"
+#include "form.h"
+#include "shape.h"
 
 namespace kinetra {
 
@@ -23,7 +24,7 @@ QRect OutlineRect(int left, int top, int width, int height) {
 
 }  // namespace
 
-Canvas::Canvas(const TfGases& form, QWidget* parent) : QWidget(parent), form_(form) {
+Canvas::Canvas(const Form& form, QWidget* parent) : QWidget(parent), form_(form) {
     setObjectName(QStringLiteral("canvas"));
     // Clicks on the empty client area reach nothing the logic knows about.
     setAttribute(Qt::WA_TransparentForMouseEvents);

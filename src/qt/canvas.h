@@ -14,13 +14,13 @@
 
 namespace kinetra {
 
-class TfGases;
+class Form;
 
-// Paints TfGases::ForEachGraphic in its order, so a later shape lies above an earlier one.
+// Paints the form's ForEachGraphic in its order, so a later shape lies above an earlier one.
 // It lies below every control widget of the client area.
 class Canvas : public QWidget {
 public:
-    Canvas(const TfGases& form, QWidget* parent);
+    Canvas(const Form& form, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,7 +42,7 @@ private:
     void PaintCircles(QPainter& p, const QRect& dirty, const std::vector<const Shape*>& circles);
     const QPixmap& Picture(const std::string& name);
 
-    const TfGases& form_;
+    const Form& form_;
     std::vector<Look> looks_;
     std::map<std::string, QPixmap> pictures_;
     QImage layer_;  // reused from paint to paint

@@ -25,6 +25,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
 
 void HelpWindowView::Sync() {
     for (const auto& b : bindings_) b->Sync();
+    presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 
 void HelpWindowView::closeEvent(QCloseEvent* event) {

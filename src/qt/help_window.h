@@ -5,17 +5,19 @@
 
 #include "bindings.h"
 #include "dispatcher.h"
+#include "view.h"
 
 namespace kinetra {
 
 class TfHelp;
 
-class HelpWindowView : public QWidget {
+class HelpWindowView : public QWidget, public View {
 public:
     HelpWindowView(TfHelp& form, Dispatcher& dispatcher);
 
-    // Brings the text and the button up to date; the text's scroll position is kept.
-    void Sync();
+    // Brings the text and the button up to date, the text's scroll position kept, and shows
+    // or hides the window as the form says.
+    void Sync() override;
 
 protected:
     // Closing only hides the window, through the logic, so it keeps its state.
@@ -25,6 +27,7 @@ private:
     TfHelp& form_;
     Dispatcher& dispatcher_;
     Bindings bindings_;
+    WindowPresence presence_;
 };
 
 }  // namespace kinetra

@@ -76,6 +76,7 @@ void MainWindowView::Sync() {
     for (const auto& b : bindings_) b->Sync();
     descriptions_->Update();
     canvas_->update();
+    presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {

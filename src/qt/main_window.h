@@ -8,6 +8,7 @@
 #include "accessible_text.h"
 #include "bindings.h"
 #include "dispatcher.h"
+#include "view.h"
 
 namespace kinetra {
 
@@ -15,15 +16,15 @@ class Canvas;
 class MenuItem;
 class TfGases;
 
-class MainWindowView : public QMainWindow {
+class MainWindowView : public QMainWindow, public View {
 public:
     static constexpr int kMenuBarHeight = 25;  // pixels between the frame and the client area
 
     MainWindowView(TfGases& form, Dispatcher& dispatcher);
 
-    // Brings every control widget and the descriptions for screen readers up to date and
-    // schedules one repaint of the canvas.
-    void Sync();
+    // Brings every control widget and the descriptions for screen readers up to date,
+    // schedules one repaint of the canvas, and shows or hides the window as the form says.
+    void Sync() override;
 
     QWidget* Client() const { return client_; }
     Canvas* PaintArea() const { return canvas_; }
@@ -44,6 +45,7 @@ private:
     Canvas* canvas_;
     Bindings bindings_;
     std::unique_ptr<LiveDescriptions> descriptions_;
+    WindowPresence presence_;
 };
 
 }  // namespace kinetra

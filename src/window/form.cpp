@@ -14,6 +14,12 @@ Form::Form(Application& app, std::string name, std::string caption, int left, in
     : Name(std::move(name)), Caption(std::move(caption)), Left(left), Top(top),
       ClientWidth(clientWidth), ClientHeight(clientHeight), app_(app) {}
 
+void Form::ForEachGraphic(const std::function<void(const Control&)>& paint) const {
+    for (const Control* c : controls_) {
+        if (c->Kind() == ControlKind::Shape || c->Kind() == ControlKind::Image) paint(*c);
+    }
+}
+
 void Form::Show() {
     Visible = true;
     ++ShowCount;

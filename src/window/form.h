@@ -1,6 +1,7 @@
 // Windows, the application that ends when its main window closes, and the popup notifier.
 #pragma once
 
+#include <functional>
 #include <new>
 #include <string>
 #include <utility>
@@ -78,6 +79,10 @@ public:
     Application& App() const { return app_; }
     // The controls in creation order, which is also their stacking order.
     const std::vector<Control*>& Controls() const { return controls_; }
+    // Calls paint for each painted control (shapes and pictures) in stacking order, a later
+    // one above an earlier one: by default those of the layout; a window with shapes of its
+    // own making adds them.
+    virtual void ForEachGraphic(const std::function<void(const Control&)>& paint) const;
 
     std::string Name;
     std::string Caption;

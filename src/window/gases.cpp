@@ -109,6 +109,19 @@ TfGases::~TfGases() {
     if (fGases == this) fGases = nullptr;
 }
 
+void TfGases::ForEachGraphic(const std::function<void(const Control&)>& paint) const {
+    Form::ForEachGraphic(paint);
+    // Each list was grown and shrunk at its end only, so both are in creation order.
+    auto a = molecules1_.begin(), b = molecules2_.begin();
+    while (a != molecules1_.end() || b != molecules2_.end()) {
+        if (b == molecules2_.end() || (a != molecules1_.end() && (*a)->Serial < (*b)->Serial)) {
+            paint(**a++);
+        } else {
+            paint(**b++);
+        }
+    }
+}
+
 void TfGases::mFileExitClick() { Close(); }
 
 void TfGases::mHelpHelpClick() {

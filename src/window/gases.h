@@ -124,8 +124,7 @@ public:
 
     // The painted controls in stacking order: the gauges' frames and bars and the overflow
     // picture from the layout, then the circles in the order they were created.
-    template <class F>
-    void ForEachGraphic(F&& paint) const;
+    void ForEachGraphic(const std::function<void(const Control&)>& paint) const override;
 
     // The decimal separator of the read-outs (one character, UTF-8); the view keeps it in
     // step with the user's regional settings.
@@ -145,21 +144,5 @@ private:
 
 // The one main window, set by Application::CreateForm before its creation handler runs.
 extern TfGases* fGases;
-
-template <class F>
-void TfGases::ForEachGraphic(F&& paint) const {
-    for (const Control* c : Controls()) {
-        if (c->Kind() == ControlKind::Shape || c->Kind() == ControlKind::Image) paint(*c);
-    }
-    // Each list was grown and shrunk at its end only, so both are in creation order.
-    auto a = molecules1_.begin(), b = molecules2_.begin();
-    while (a != molecules1_.end() || b != molecules2_.end()) {
-        if (b == molecules2_.end() || (a != molecules1_.end() && (*a)->Serial < (*b)->Serial)) {
-            paint(**a++);
-        } else {
-            paint(**b++);
-        }
-    }
-}
 
 }  // namespace kinetra

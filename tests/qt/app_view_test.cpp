@@ -78,6 +78,7 @@ private slots:
     void aboutToggles();
     void failingTrackPressShowsOneBox();
     void noticeClosedByTheSystemIsHidden();
+    void registeredViewFollowsEachAction();
 
 private:
     QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
@@ -312,6 +313,40 @@ void AppViewTest::noticeClosedByTheSystemIsHidden() {
     QVERIFY(!f->gases().popAbout.Visible);
     action("mHelpAbout")->trigger();
     QVERIFY(notice.isVisible());
+}
+
+namespace {
+
+// A window added later: it notes, at each update, what the main window's widget shows, which
+// the main window's view must already have brought up to date.
+class ReadoutWatcher final : public kinetra::View {
+public:
+    explicit ReadoutWatcher(const QLineEdit* readout) : readout_(readout) {}
+    void Sync() override { seen.push_back(readout_->text()); }
+    QStringList seen;
+
+private:
+    const QLineEdit* readout_;
+};
+
+}  // namespace
+
+// A view registered after the built-in ones is updated once at registration, then once per
+// outermost action (a nested one waits for the outer), after the views before it.
+void AppViewTest::registeredViewFollowsEachAction() {
+    auto* readout = f->widget<QLineEdit>("edVolume");
+    const QString start = readout->text();
+    QVERIFY(!start.isEmpty());
+    ReadoutWatcher& watcher = f->view->AddView(std::make_unique<ReadoutWatcher>(readout));
+    QCOMPARE(watcher.seen, QStringList{start});
+    kinetra::TfGases& g = f->gases();
+    kinetra::AppView& view = *f->view;
+    f->dispatch([&g, &view] {
+        g.edVolume.Text = "outer";
+        view.Dispatch([&g] { g.edVolume.Text = "nested"; });
+    });
+    QCOMPARE(watcher.seen, (QStringList{start, QStringLiteral("nested")}));
+    QCOMPARE(&f->view->ViewOf<ReadoutWatcher>(), &watcher);
 }
 
 QTEST_MAIN(AppViewTest)

@@ -23,6 +23,7 @@ private slots:
     void hiddenAndEmptyShapesPaintNothing();
     void circlesInTheirGasColours();
     void overflowPicture();
+    void paintsAnyWindowsShapes();
 
 private:
     QImage paint() const {
@@ -110,6 +111,42 @@ void CanvasTest::overflowPicture() {
     QCOMPARE(without.pixelColor(64, 64), background());
     QVERIFY(with.pixelColor(64, 64) != background());
     QVERIFY(with != without);
+}
+
+namespace {
+
+// A window of another kind: a filled rectangle below a circle, and a hidden rectangle.
+class ShapesWindow final : public kinetra::Form {
+public:
+    explicit ShapesWindow(kinetra::Application& app)
+        : Form(app, "fShapes", "Shapes", 0, 0, 100, 60) {
+        box.Brush = kinetra::clRed;
+        dot.Kind = kinetra::Shape::Form::Ellipse;
+        dot.Brush = kinetra::clBlue;
+        hidden.Visible = false;
+        AddControl(box);
+        AddControl(dot);
+        AddControl(hidden);
+    }
+    kinetra::Shape box{"box", 10, 10, 40, 40};
+    kinetra::Shape dot{"dot", 20, 20, 20, 20};
+    kinetra::Shape hidden{"hidden", 60, 10, 30, 30};
+};
+
+}  // namespace
+
+// The canvas paints whatever window it is given, in that window's stacking order.
+void CanvasTest::paintsAnyWindowsShapes() {
+    ShapesWindow* window = nullptr;
+    f->app.CreateForm(window);
+    kinetra::Canvas canvas(*window, nullptr);
+    canvas.resize(100, 60);
+    const QImage image = canvas.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor none = canvas.palette().color(QPalette::Window);
+    QCOMPARE(image.pixelColor(10, 10), QColor(Qt::black));   // the rectangle's outline
+    QCOMPARE(image.pixelColor(14, 14), QColor(Qt::red));     // its fill
+    QCOMPARE(image.pixelColor(30, 30), QColor(Qt::blue));    // the circle above it
+    QCOMPARE(image.pixelColor(75, 25), none);                // the hidden one
 }
 
 QTEST_MAIN(CanvasTest)

@@ -1,0 +1,31 @@
+// What the dispatch point knows of a window's view, and the rule that shows and hides windows.
+#pragma once
+
+class QWidget;
+
+namespace kinetra {
+
+// A window's view as the dispatch point sees it: after each outermost action the dispatch
+// point calls Sync on every registered view, in the order they were registered. A new window
+// is one class that implements View plus one AppView::AddView line.
+class View {
+public:
+    virtual ~View() = default;
+    // Brings the view's widgets up to date with its part of the window logic, and shows, hides
+    // or raises its top-level window as the logic says. Runs with nothing dispatched around it.
+    virtual void Sync() = 0;
+};
+
+// Keeps a top-level widget shown or hidden as its window's Visible flag says. A new count of
+// Show calls brings the shown window to the front and makes it active, minimised or not.
+class WindowPresence {
+public:
+    // Applies visible and showCount to window; beforeShow, when given, runs just before a
+    // hidden window is shown (to place it, for instance).
+    void Sync(QWidget& window, bool visible, unsigned showCount, void (*beforeShow)(QWidget&) = nullptr);
+
+private:
+    unsigned shown_ = 0;  // the Show count that was last applied
+};
+
+}  // namespace kinetra
