@@ -2,6 +2,7 @@
 #include "about_notice.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,6 +84,16 @@ void AboutNotice::mousePressEvent(QMouseEvent* event) {
 
 void AboutNotice::closeEvent(QCloseEvent* event) {
     event->ignore();
+    PopupNotifier& notifier = notifier_;
+    dispatcher_.Dispatch([&notifier] { notifier.Click(); });
+}
+
+void AboutNotice::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Cancel)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
     PopupNotifier& notifier = notifier_;
     dispatcher_.Dispatch([&notifier] { notifier.Click(); });
 }

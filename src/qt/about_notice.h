@@ -30,6 +30,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     // A close asked for by the window system counts as a click: the logic hides the notice.
     void closeEvent(QCloseEvent* event) override;
+    // So does Escape, for a pupil without a mouse.
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include <QAction>
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
@@ -44,6 +45,10 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help) : app_(app), ga
     AddView(std::make_unique<MainWindowView>(gases, *this));
     AddView(std::make_unique<HelpWindowView>(help, *this));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
+    // The menu's keys work from the help window too, so F1 there toggles it as well.
+    for (QAction* action : MainWindow().findChildren<QAction*>()) {
+        if (!action->shortcut().isEmpty()) HelpWindow().addAction(action);
+    }
 }
 
 AppView::~AppView() {

@@ -170,6 +170,9 @@ class ButtonBinding final : public Binding<Button, QPushButton> {
 public:
     ButtonBinding(Button& c, QWidget* parent, Dispatcher& d)
         : Binding(c, new QPushButton(parent)) {
+        // Return and Enter press the focused button, as Space does; outside dialogs Qt
+        // leaves them to the window unless the button is an auto-default one.
+        w_->setAutoDefault(true);
         Button* button = &c_;
         QObject::connect(w_, &QPushButton::clicked, w_,
                          [button, &d] { d.Dispatch([button] { button->Click(); }); });

@@ -2,6 +2,7 @@
 #include "help_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 
 #include "accessible_text.h"
 #include "help.h"
@@ -30,6 +31,16 @@ void HelpWindowView::Sync() {
 
 void HelpWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
+    TfHelp& form = form_;
+    dispatcher_.Dispatch([&form] { form.Close(); });
+}
+
+void HelpWindowView::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Cancel)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
     TfHelp& form = form_;
     dispatcher_.Dispatch([&form] { form.Close(); });
 }

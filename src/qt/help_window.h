@@ -22,6 +22,8 @@ public:
 protected:
     // Closing only hides the window, through the logic, so it keeps its state.
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes it, as it closes dialogs.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TfHelp& form_;

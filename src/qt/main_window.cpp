@@ -8,6 +8,7 @@
 
 #include "canvas.h"
 #include "decimal_separator.h"
+#include "menu_keys.h"
 #include "gases.h"
 
 namespace kinetra {
@@ -58,13 +59,16 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
     QMenuBar* bar = menuBar();
     bar->setObjectName(ToQString(mainMenu.Name));
     bar->setFixedHeight(kMenuBarHeight);
+    AccessKeys menus;
     for (MenuItem* menuItem : mainMenu.Items) {
-        QMenu* menu = bar->addMenu(ToQString(menuItem->Caption));
+        QMenu* menu = bar->addMenu(menus.Mark(ToQString(menuItem->Caption)));
         menu->setObjectName(ToQString(menuItem->Name));
         menu->menuAction()->setObjectName(ToQString(menuItem->Name));
+        AccessKeys items;
         for (MenuItem* item : menuItem->Items) {
-            QAction* action = menu->addAction(ToQString(item->Caption));
+            QAction* action = menu->addAction(items.Mark(ToQString(item->Caption)));
             action->setObjectName(ToQString(item->Name));
+            action->setShortcut(ShortcutKey(item->ShortCut));
             Dispatcher& d = dispatcher_;
             connect(action, &QAction::triggered, this,
                     [item, &d] { d.Dispatch([item] { item->Click(); }); });

@@ -92,13 +92,16 @@ public:
     std::string Picture;
 };
 
-// An item of a menu bar: a menu with items, or an item that runs OnClick.
+// An item of a menu bar: a menu with items, or an item that runs OnClick. ShortCut is the
+// key that chooses the item from anywhere in its window, as portable text ("Ctrl+Q", "F1");
+// empty for none.
 class MenuItem {
 public:
     MenuItem(std::string name, std::string caption);
     void Click();
     std::string Name;
     std::string Caption;
+    std::string ShortCut;
     Handler OnClick;
     std::vector<MenuItem*> Items;
 };

@@ -55,7 +55,10 @@ TfGases::TfGases(Application& app)
         c->TabOrder = order++;
         c->TabStop = true;
     }
+    // The list is the one way to choose what the ideal gas law computes: without it in the
+    // Tab chain, Calculate could never be enabled from the keyboard.
     cbResult.TabOrder = order++;
+    cbResult.TabStop = true;
     memoDescription.TabOrder = order++;
     memoLaw.TabOrder = order++;
 
@@ -86,6 +89,9 @@ TfGases::TfGases(Application& app)
     mMain.Items = {&mFile, &mHelp};
     mFile.Items = {&mFileReset, &mFileExit};
     mHelp.Items = {&mHelpHelp, &mHelpAbout};
+    // The usual keys of desktop programs.
+    mFileExit.ShortCut = "Ctrl+Q";
+    mHelpHelp.ShortCut = "F1";
 
     mFileReset.OnClick = [this] { mFileResetClick(); };
     mFileExit.OnClick = [this] { mFileExitClick(); };

@@ -198,15 +198,17 @@ void AccessibilityTest::tabOrder_data() {
     QTest::addColumn<QStringList>("visited");
     QTest::newRow("start-up: sliders and Calculate disabled")
         << QStringList{} << "rbBoyle"
-        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "rbIdeal", "rbBoyle"};
+        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "rbIdeal", "cbResult",
+                       "rbBoyle"};
     QTest::newRow("ideal gas law, Volume picked")
         << QStringList{"pick Volume"} << "btCalc"
         << QStringList{"rbBoyle",    "rbAmontons", "rbCharles", "rbAvogadro", "tbTemperature",
-                       "tbPressure", "tbGas2",     "tbGas1",    "rbIdeal",    "btCalc"};
-    QTest::newRow("Boyle's law: Calculate hidden")
+                       "tbPressure", "tbGas2",     "tbGas1",    "rbIdeal",    "cbResult",
+                       "btCalc"};
+    QTest::newRow("Boyle's law: Calculate hidden, the list still enabled")
         << QStringList{"click rbBoyle"} << "rbBoyle"
         << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "tbPressure", "tbVolume",
-                       "rbIdeal", "rbBoyle"};
+                       "rbIdeal", "cbResult", "rbBoyle"};
 }
 
 void AccessibilityTest::tabOrder() {
@@ -265,9 +267,12 @@ void AccessibilityTest::sliderKeys() {
     QCOMPARE(f->widget<QLineEdit>(readOut.toLatin1())->text(), text);
 }
 
-// Boyle's law from the keyboard alone: Tab to the law, Space, Tab to tbVolume, Page Up.
+// Boyle's law from the keyboard alone: Tab past the list to the law, Space, Tab to tbVolume,
+// Page Up.
 void AccessibilityTest::keyboardOnlyBoyleExample() {
     focusOn("rbIdeal");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbResult"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbBoyle"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

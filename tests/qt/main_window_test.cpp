@@ -37,7 +37,7 @@ private slots:
     void frame();
     void menus();
     void tabChain();
-    void tabKeySkipsReadOutsAndList();
+    void tabKeySkipsReadOutsAndMemos();
 
 private:
     std::optional<ViewFixture> f;
@@ -271,17 +271,18 @@ void MainWindowTest::menus() {
     QCOMPARE(bar->objectName(), QStringLiteral("mMain"));
     const QList<QAction*> menus = bar->actions();
     QCOMPARE(menus.size(), 2);
+    // Each caption with its access key, each item with its shortcut key.
     const std::pair<const char*, QStringList> expected[] = {
-        {"File", {"mFileReset:Reset", "mFileExit:Exit"}},
-        {"Help", {"mHelpHelp:Help", "mHelpAbout:About"}},
+        {"&File", {"mFileReset:&Reset:", "mFileExit:&Exit:Ctrl+Q"}},
+        {"&Help", {"mHelpHelp:&Help:F1", "mHelpAbout:&About:"}},
     };
     for (int i = 0; i < 2; ++i) {
         QCOMPARE(menus[i]->text(), QString::fromLatin1(expected[i].first));
         QStringList items;
         for (QAction* a : menus[i]->menu()->actions()) {
-            QVERIFY(a->shortcut().isEmpty());
             QVERIFY(!a->isSeparator());
-            items << a->objectName() + ":" + a->text();
+            items << a->objectName() + ":" + a->text() + ":" +
+                         a->shortcut().toString(QKeySequence::PortableText);
         }
         QCOMPARE(items, expected[i].second);
     }
@@ -312,11 +313,11 @@ void MainWindowTest::tabChain() {
     }
     QCOMPARE(tabStops, (QStringList{"btCalc", "rbBoyle", "rbAmontons", "rbCharles",
                                     "rbAvogadro", "tbTemperature", "tbPressure", "tbVolume",
-                                    "tbGas2", "tbGas1", "rbIdeal"}));
+                                    "tbGas2", "tbGas1", "rbIdeal", "cbResult"}));
 }
 
 // With every control enabled, the Tab key itself walks the tab stops and nothing else.
-void MainWindowTest::tabKeySkipsReadOutsAndList() {
+void MainWindowTest::tabKeySkipsReadOutsAndMemos() {
     kinetra::TfGases& g = f->gases();
     f->dispatch([&g] {
         for (kinetra::TrackBar* tb : {&g.tbVolume, &g.tbPressure, &g.tbTemperature, &g.tbGas1,
@@ -332,13 +333,13 @@ void MainWindowTest::tabKeySkipsReadOutsAndList() {
     QTRY_COMPARE(QApplication::focusWidget(), calc);
 
     QStringList visited;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{"rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro",
                                    "tbTemperature", "tbPressure", "tbVolume", "tbGas2", "tbGas1",
-                                   "rbIdeal", "btCalc"}));
+                                   "rbIdeal", "cbResult", "btCalc"}));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -263,7 +263,7 @@ void GasesLayoutTest::calculationControls() {
              (std::vector<std::string>{"Volume", "Pressure", "Temperature", "Gas quantity"}));
     QCOMPARE(cb.ItemIndex(), -1);
     QCOMPARE(cb.ItemHeight, 20);
-    QVERIFY(!cb.TabStop);
+    QVERIFY(cb.TabStop);
     QVERIFY(cb.OnChange);
     QVERIFY(w.f.btCalc.TabStop);
     QVERIFY(w.f.btCalc.OnClick);
@@ -321,11 +321,11 @@ void GasesLayoutTest::tabOrder() {
                                  "tbTemperature 15", "tbPressure 16", "tbVolume 17",
                                  "tbGas2 18", "tbGas1 19", "rbIdeal 20", "cbResult 21",
                                  "memoDescription 22", "memoLaw 23"}));
-    // The Tab key skips the edits, the memos and the list.
+    // The Tab key skips the edits and the memos.
     QCOMPARE(Names(reached),
              (QStringList{"btCalc", "rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro",
                           "tbTemperature", "tbPressure", "tbVolume", "tbGas2", "tbGas1",
-                          "rbIdeal"}));
+                          "rbIdeal", "cbResult"}));
 }
 
 void GasesLayoutTest::menus() {
@@ -346,6 +346,12 @@ void GasesLayoutTest::menus() {
                                 "  mFileExit \"Exit\" click", "mHelp \"Help\"",
                                 "  mHelpHelp \"Help\" click", "  mHelpAbout \"About\" click"}));
     QCOMPARE(w.f.mMain.Name, std::string("mMain"));
+    // The usual keys; File › Reset has none.
+    QCOMPARE(w.f.mFileExit.ShortCut, std::string("Ctrl+Q"));
+    QCOMPARE(w.f.mHelpHelp.ShortCut, std::string("F1"));
+    for (const MenuItem* item : {&w.f.mFileReset, &w.f.mHelpAbout}) {
+        QVERIFY2(item->ShortCut.empty(), item->Name.c_str());
+    }
 }
 
 void GasesLayoutTest::aboutNotifier() {
