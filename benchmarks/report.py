@@ -89,7 +89,7 @@ def main():
     print("window logic ...", file=sys.stderr)
     ir = qtest_csv(exe("logic_bench"), "-callgrind")
     wall = qtest_csv(exe("logic_bench"), "-median", str(MEDIAN))
-    for function, what in (("longestChain", "window logic: longest cascade (example 9)"),
+    for function, what in (("longestChain", "window logic: longest cascade (Boyle at 702 °C, pressure to its lower end)"),
                            ("calculateVolume", "window logic: one Calculate")):
         rows.append([what, f"{ir[(function, '')]:,.0f}", "", "", "", "",
                      f"{wall[(function, '')]:.4f} ms", ""])

@@ -2,6 +2,9 @@
 #include "checked.h"
 
 #include <cmath>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include "float_error.h"
 
@@ -15,7 +18,7 @@ double Finite(double r) {
     return r;
 }
 
-constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0};
+constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0};  // by number of decimals
 
 }  // namespace
 
@@ -61,6 +64,10 @@ std::int64_t Round(double x) {
 }
 
 double RoundTo(double x, int decimals) {
+    if (decimals < 0 || decimals >= int(std::size(kPowersOfTen))) {
+        throw std::out_of_range("RoundTo rounds to 0 to 3 decimals, not " +
+                                std::to_string(decimals));
+    }
     const double scale = kPowersOfTen[decimals];
     // The integer 0 converts to +0, so a value that rounds to zero is never -0.
     return static_cast<double>(Round(Mul(x, scale))) / scale;

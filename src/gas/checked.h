@@ -18,7 +18,8 @@ double Sqrt(double a);  // a negative argument is an InvalidOperation
 // double exactly as computed. Throws InvalidOperation when x lies outside the int64 range.
 std::int64_t Round(double x);
 
-// Round(x * 10^decimals) / 10^decimals, for decimals 0..3; a result of zero is +0.
+// Round(x * 10^decimals) / 10^decimals, for decimals 0..3; a result of zero is +0. Throws
+// std::out_of_range for any other number of decimals, which no read-out uses.
 double RoundTo(double x, int decimals);
 
 }  // namespace kinetra

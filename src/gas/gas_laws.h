@@ -3,8 +3,9 @@
 
 namespace kinetra {
 
-// Each formula keeps its documented grouping (the products left to right, the division
-// last) and throws FloatError on a zero denominator or an overflow.
+// Each formula keeps one fixed grouping (the products left to right, the division last),
+// since another grouping changes the last bits that the read-outs round; each throws
+// FloatError on a zero denominator or an overflow.
 double CalcVolume(double pressure, double temperature, double quantity);     // L
 double CalcPressure(double volume, double temperature, double quantity);     // kPa
 double CalcTemperature(double volume, double pressure, double quantity);     // K

@@ -1,10 +1,9 @@
 // The six numbers that describe the enclosed gas, and the standard conditions.
 #pragma once
 
-namespace kinetra {
+#include "constants.h"
 
-// Universal gas constant in kPa·L·mol⁻¹·K⁻¹, the one value all four formulas use.
-constexpr double GasConstant = 8.314;
+namespace kinetra {
 
 struct GasState {
     double Volume;       // L
@@ -18,8 +17,8 @@ struct GasState {
 // Standard conditions. 0.9 + 0.1 is exactly 1 in double precision; the state does not meet
 // the gas law exactly (one mole at these conditions takes 22.4127 L with GasConstant).
 constexpr double StandardVolume = 22.4;          // L
-constexpr double StandardPressure = 101.325;     // kPa, one atmosphere
-constexpr double StandardTemperature = 273.15;   // K, 0 °C
+constexpr double StandardPressure = KilopascalsPerAtmosphere;  // kPa
+constexpr double StandardTemperature = ZeroCelsius;            // K
 constexpr double StandardQuantity = 1.0;         // mol
 constexpr double StandardQuantity1 = 0.9;        // mol
 constexpr double StandardQuantity2 = 0.1;        // mol

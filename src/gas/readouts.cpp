@@ -2,23 +2,19 @@
 #include "readouts.h"
 
 #include "checked.h"
+#include "constants.h"
 #include "number_text.h"
 
 namespace kinetra {
-
-namespace {
-constexpr double kPascalsPerAtmosphere = 101.325;  // kPa per atm
-constexpr double kZeroCelsius = 273.15;            // K
-}  // namespace
 
 ReadoutValues ComputeReadouts(double volume, double pressure, double temperature,
                               double quantity, double quantity1, double quantity2) {
     ReadoutValues r{};
     r.Volume = RoundTo(volume, 1);
     r.Pressure = RoundTo(pressure, 3);
-    r.PressureATM = RoundTo(Div(r.Pressure, kPascalsPerAtmosphere), 2);
+    r.PressureATM = RoundTo(Div(r.Pressure, KilopascalsPerAtmosphere), 2);
     r.Temperature = RoundTo(temperature, 3);
-    r.TemperatureC = RoundTo(Sub(r.Temperature, kZeroCelsius), 2);
+    r.TemperatureC = RoundTo(Sub(r.Temperature, ZeroCelsius), 2);
     r.Gas = RoundTo(quantity, 2);
     r.Gas1 = RoundTo(quantity1, 2);
     r.Gas2 = RoundTo(quantity2, 2);

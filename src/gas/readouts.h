@@ -26,8 +26,9 @@ struct ReadoutTexts {
     std::string Gas, Gas1, Gas2, Pressure1, Pressure2;
 };
 
-// Computes the ten values in their documented order and grouping. Throws FloatError when a
-// scaled value leaves the int64 range or an intermediate result overflows.
+// Computes the ten values in the order and grouping above, each a rounding of rounded values.
+// Throws FloatError when a scaled value leaves the int64 range or an intermediate result
+// overflows.
 ReadoutValues ComputeReadouts(double volume, double pressure, double temperature,
                               double quantity, double quantity1, double quantity2);
 

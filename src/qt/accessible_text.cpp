@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "constants.h"
 #include "gases.h"
 #include "number_text.h"
 
@@ -118,10 +119,10 @@ QString CanvasDescription(const TfGases& form) {
     // The frames are 250 pixels for 1250 °C and for 5 atm.
     const int celsius = 5 * form.shT.Height - 250;
     const QString thermometer =
-        QStringLiteral("%1 \u00b0C (%2 K)").arg(celsius).arg(Text(celsius + 273.15, sep));
+        QStringLiteral("%1 \u00b0C (%2 K)").arg(celsius).arg(Text(celsius + ZeroCelsius, sep));
     const double atm = form.shP.Height / 50.0;
     const QString barometer =
-        QStringLiteral("%1 atm (%2 kPa)").arg(Text(atm, sep), Text(atm * 101.325, sep));
+        QStringLiteral("%1 atm (%2 kPa)").arg(Text(atm, sep), Text(atm * KilopascalsPerAtmosphere, sep));
 
     return box + QStringLiteral(". Thermometer: ") +
            BarReading(form.shT, thermometer, "1000 \u00b0C") + QStringLiteral(". Barometer: ") +

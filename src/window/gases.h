@@ -9,6 +9,7 @@
 
 #include "form.h"
 #include "gas_state.h"
+#include "law_table.h"
 #include "picklist.h"
 #include "radiobutton.h"
 #include "shape.h"
@@ -131,7 +132,19 @@ public:
     std::string DecimalSeparator = ".";
 
 private:
-    void GasSliderMoved(Label& label);  // the shared steps of the two gas handlers
+    // The steps every law handler runs with its law's mode, gained or lost.
+    void ApplyLaw(const LawMode& law);
+    // The steps every slider handler runs once it has stored its slider's reading: under a
+    // law that relates the moved property to another, that one is computed and its slider
+    // placed; then the read-outs and the moved property's picture are redrawn.
+    void SliderMoved(Property moved, Label& label);
+    // Computes p from the other three by the gas law (the amount split between the gases as
+    // SplitGasQuantity does) and places its slider, or both gas sliders, keeping the computed
+    // values; a temperature's slider gets range first.
+    void ComputeAndPlace(Property p, const CelsiusRange& range);
+    // Redraws the picture that shows p: the molecule box for the volume or the amounts, the
+    // barometer or the thermometer.
+    void DrawProperty(Property p);
 
     friend void DrawMolecules(double, double, double, std::int32_t&, std::int32_t&);
     friend void DisplayValues(double, double, double, double, double, double);

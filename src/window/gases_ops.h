@@ -18,6 +18,16 @@ void SetPressureTrackBar(double pressure);
 void SetTemperatureTrackBar(double temperature, int lowerCelsius, int upperCelsius);
 void SetGasTrackBar(double quantity, int gas);  // gas 1, or any other value for gas 2
 
+// Places a slider for a computed value through place, then puts the value back: the slider's
+// handler runs nested and stores its own reading of the slider, which is coarser than the
+// computed value, into the same field.
+template <class Place>
+void PlaceKeeping(double& value, Place&& place) {
+    const double saved = value;
+    place(value);
+    value = saved;
+}
+
 // Redraw the thermometer bar for a temperature (K) and the barometer bar for a pressure (kPa).
 void DrawThermometer(double temperature);
 void DrawBarometer(double pressure);

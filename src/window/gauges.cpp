@@ -1,5 +1,6 @@
 // The thermometer and barometer bars: height and top rounded separately.
 #include "checked.h"
+#include "constants.h"
 #include "gases.h"
 #include "gases_ops.h"
 
@@ -11,7 +12,7 @@ constexpr int kScaleTop = 20;               // y of the frames' top edge
 }  // namespace
 
 void DrawThermometer(double temperature) {
-    const double celsius = Sub(temperature, 273.15);
+    const double celsius = Sub(temperature, ZeroCelsius);
     const double x = Div(Add(celsius, 250.0), 1250.0);
     const std::int64_t h = Round(Mul(x, 250.0));
     Shape& bar = fGases->shT;
@@ -27,7 +28,7 @@ void DrawThermometer(double temperature) {
 }
 
 void DrawBarometer(double pressure) {
-    const double atm = Div(pressure, 101.325);
+    const double atm = Div(pressure, KilopascalsPerAtmosphere);
     const std::int64_t h = Round(Mul(Div(atm, 5.0), 250.0));
     Shape& bar = fGases->shP;
     if (h > kScaleHeight) {

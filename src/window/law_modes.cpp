@@ -1,97 +1,97 @@
 // The five law modes: their texts, sliders, computable properties and temperature ranges.
+#include "law_table.h"
+
 #include "gases.h"
 #include "gases_ops.h"
 
 namespace kinetra {
 
-namespace {
+using P = Property;
 
-struct Flags {
-    bool volume, pressure, temperature, gas1, gas2;
-};
+const std::array<LawMode, 5> LawModes{{
+    {&TfGases::rbBoyle,
+     "Boyle\u2019s law: The volume of a given amount of gas held at constant temperature is "
+     "inversely proportional to the pressure under which it is measured.",
+     "Use \"Volume\" track bar to change gas volume and calculate corresponding gas pressure.\r"
+     "Use \"Pressure\" track bar to change gas pressure and calculate corresponding gas volume.",
+     std::pair{P::Volume, P::Pressure}, std::nullopt},
+    {&TfGases::rbAmontons,
+     "Amontons\u2019s law (Gay-Lussac\u2019s law): The pressure of a given amount of gas is "
+     "directly proportional to its temperature on the kelvin scale when the volume is held "
+     "constant.",
+     "Use \"Pressure\" track bar to change gas pressure and calculate corresponding gas "
+     "temperature.\r"
+     "Use \"Temperature\" track bar to change gas temperature and calculate corresponding gas "
+     "pressure.",
+     std::pair{P::Pressure, P::Temperature}, CelsiusRange{-197, 338}},
+    {&TfGases::rbCharles,
+     "Charles\u2019s law: The volume of a given amount of gas is directly proportional to its "
+     "temperature on the kelvin scale when the pressure is held constant.",
+     "Use \"Volume\" track bar to change gas volume and calculate corresponding gas "
+     "temperature.\r"
+     "Use \"Temperature\" track bar to change gas temperature and calculate corresponding gas "
+     "volume.",
+     std::pair{P::Volume, P::Temperature}, CelsiusRange{-150, 702}},
+    {&TfGases::rbAvogadro,
+     "Avogadro\u2019s law: For a confined gas, the volume and number of moles are directly "
+     "proportional if the pressure and temperature both remain constant.",
+     "Use \"Volume\" track bar to change gas volume and calculate corresponding gas quantity "
+     "(number of moles).\r"
+     "Use \"Gas quantity\" track bars to change gas 1 / gas 2 quantity (number of moles) and "
+     "calculate corresponding gas volume.",
+     std::pair{P::Volume, P::Quantity}, std::nullopt},
+    {&TfGases::rbIdeal,
+     "Ideal gas law: A relation between the pressure, volume, temperature, and number of moles "
+     "of an ideal gas, obtained by combining Boyle\u2019s, Amontons\u2019s, Charles\u2019s and "
+     "Avogadro\u2019s laws.",
+     "In the \"Value to be calculated\" combobox, choose the gas property you want to "
+     "determine. Use the track bars to assign values to the other gas properties. When done, "
+     "push the \"Calculate\" button to do the calculation.",
+     std::nullopt, CelsiusRange{-197, 702}},
+}};
 
-struct LawMode {
-    const char* statement;
-    const char* description;  // two lines are separated by one carriage return
-    Flags sliders;            // which sliders the user may move
-    bool setsRange;           // whether the law has a temperature range of its own
-    int lowerCelsius, upperCelsius;
-};
-
-constexpr Flags kAll{true, true, true, true, true};
-
-constexpr LawMode kBoyle{
-    "Boyle\u2019s law: The volume of a given amount of gas held at constant temperature is "
-    "inversely proportional to the pressure under which it is measured.",
-    "Use \"Volume\" track bar to change gas volume and calculate corresponding gas pressure.\r"
-    "Use \"Pressure\" track bar to change gas pressure and calculate corresponding gas volume.",
-    {true, true, false, false, false}, false, 0, 0};
-
-constexpr LawMode kAmontons{
-    "Amontons\u2019s law (Gay-Lussac\u2019s law): The pressure of a given amount of gas is "
-    "directly proportional to its temperature on the kelvin scale when the volume is held "
-    "constant.",
-    "Use \"Pressure\" track bar to change gas pressure and calculate corresponding gas "
-    "temperature.\r"
-    "Use \"Temperature\" track bar to change gas temperature and calculate corresponding gas "
-    "pressure.",
-    {false, true, true, false, false}, true, -197, 338};
-
-constexpr LawMode kCharles{
-    "Charles\u2019s law: The volume of a given amount of gas is directly proportional to its "
-    "temperature on the kelvin scale when the pressure is held constant.",
-    "Use \"Volume\" track bar to change gas volume and calculate corresponding gas "
-    "temperature.\r"
-    "Use \"Temperature\" track bar to change gas temperature and calculate corresponding gas "
-    "volume.",
-    {true, false, true, false, false}, true, -150, 702};
-
-constexpr LawMode kAvogadro{
-    "Avogadro\u2019s law: For a confined gas, the volume and number of moles are directly "
-    "proportional if the pressure and temperature both remain constant.",
-    "Use \"Volume\" track bar to change gas volume and calculate corresponding gas quantity "
-    "(number of moles).\r"
-    "Use \"Gas quantity\" track bars to change gas 1 / gas 2 quantity (number of moles) and "
-    "calculate corresponding gas volume.",
-    {true, false, false, true, true}, false, 0, 0};
-
-constexpr LawMode kIdeal{
-    "Ideal gas law: A relation between the pressure, volume, temperature, and number of moles "
-    "of an ideal gas, obtained by combining Boyle\u2019s, Amontons\u2019s, Charles\u2019s and "
-    "Avogadro\u2019s laws.",
-    "In the \"Value to be calculated\" combobox, choose the gas property you want to "
-    "determine. Use the track bars to assign values to the other gas properties. When done, "
-    "push the \"Calculate\" button to do the calculation.",
-    {false, false, false, false, false}, true, -197, 702};
-
-// The seven steps every law handler runs, whether its button gained or lost the check.
-void ApplyLaw(TfGases& f, const RadioButton& own, const LawMode& m, GasState& gas) {
-    const bool ideal = &m == &kIdeal;
-    f.memoLaw.Clear();
-    f.memoLaw.Append(m.statement);
-    f.memoDescription.Clear();
-    f.memoDescription.Append(m.description);
-    if (m.setsRange && own.Checked()) {
-        // Placing the slider may run tbTemperatureChange under the new law; the temperature
-        // itself leaves the law change as it was.
-        const double saved = gas.Temperature;
-        SetTemperatureTrackBar(gas.Temperature, m.lowerCelsius, m.upperCelsius);
-        gas.Temperature = saved;
+const LawMode* CheckedLaw(const TfGases& form) {
+    for (const LawMode& law : LawModes) {
+        if ((form.*law.button).Checked()) return &law;
     }
-    const Flags& s = m.sliders;
-    EnableTrackBars(s.volume, s.pressure, s.temperature, s.gas1, s.gas2);
-    if (ideal) f.cbResult.Enabled = true;
-    const Flags& c = ideal ? kAll : s;
-    SetResultChoices(c.volume, c.pressure, c.temperature, c.gas1, c.gas2);
-    if (ideal) {
-        f.btCalc.Visible = true;
-        f.btCalc.Enabled = false;
-    } else {
-        f.btCalc.Visible = false;
-    }
+    return nullptr;
 }
 
-}  // namespace
+bool IsFree(const LawMode& law, Property p) {
+    return law.related && (law.related->first == p || law.related->second == p);
+}
+
+std::optional<Property> Coupled(const LawMode& law, Property moved) {
+    if (!IsFree(law, moved)) return std::nullopt;
+    return law.related->first == moved ? law.related->second : law.related->first;
+}
+
+// The seven steps every law handler runs, whether its button gained or lost the check.
+void TfGases::ApplyLaw(const LawMode& m) {
+    memoLaw.Clear();
+    memoLaw.Append(m.statement);
+    memoDescription.Clear();
+    memoDescription.Append(m.description);
+    if (m.temperatureRange && (this->*m.button).Checked()) {
+        // Placing the slider may run tbTemperatureChange under the new law; the temperature
+        // itself leaves the law change as it was.
+        PlaceKeeping(gas_.Temperature, [&m](double t) {
+            SetTemperatureTrackBar(t, m.temperatureRange->lower, m.temperatureRange->upper);
+        });
+    }
+    const bool v = IsFree(m, P::Volume), p = IsFree(m, P::Pressure),
+               t = IsFree(m, P::Temperature), n = IsFree(m, P::Quantity);
+    EnableTrackBars(v, p, t, n, n);
+    if (!m.related) {
+        cbResult.Enabled = true;
+        SetResultChoices(true, true, true, true, true);
+        btCalc.Visible = true;
+        btCalc.Enabled = false;
+    } else {
+        SetResultChoices(v, p, t, n, n);
+        btCalc.Visible = false;
+    }
+}
 
 void EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1, bool gas2) {
     TfGases& f = *fGases;
@@ -111,10 +111,10 @@ void SetResultChoices(bool volume, bool pressure, bool temperature, bool gas1, b
     if (gas1 || gas2) list.Append(ResultNames[3]);
 }
 
-void TfGases::rbBoyleChange() { ApplyLaw(*this, rbBoyle, kBoyle, gas_); }
-void TfGases::rbAmontonsChange() { ApplyLaw(*this, rbAmontons, kAmontons, gas_); }
-void TfGases::rbCharlesChange() { ApplyLaw(*this, rbCharles, kCharles, gas_); }
-void TfGases::rbAvogadroChange() { ApplyLaw(*this, rbAvogadro, kAvogadro, gas_); }
-void TfGases::rbIdealChange() { ApplyLaw(*this, rbIdeal, kIdeal, gas_); }
+void TfGases::rbBoyleChange() { ApplyLaw(LawModes[0]); }
+void TfGases::rbAmontonsChange() { ApplyLaw(LawModes[1]); }
+void TfGases::rbCharlesChange() { ApplyLaw(LawModes[2]); }
+void TfGases::rbAvogadroChange() { ApplyLaw(LawModes[3]); }
+void TfGases::rbIdealChange() { ApplyLaw(CombinedLaw()); }
 
 }  // namespace kinetra

@@ -1,5 +1,6 @@
 // Placing the sliders for computed values, with the red label two steps beyond an end.
 #include "checked.h"
+#include "constants.h"
 #include "gases.h"
 #include "gases_ops.h"
 
@@ -34,16 +35,16 @@ void SetVolumeTrackBar(double volume) {
 }
 
 void SetPressureTrackBar(double pressure) {
-    // Hundredths of an atmosphere: divide by 101.325 first, then multiply by 100.
-    Place(fGases->tbPressure, fGases->laPressure, Round(Mul(100.0, Div(pressure, 101.325))),
-          Order::ColourFirst);
+    // Hundredths of an atmosphere: convert to atmospheres first, then multiply by 100.
+    Place(fGases->tbPressure, fGases->laPressure,
+          Round(Mul(100.0, Div(pressure, KilopascalsPerAtmosphere))), Order::ColourFirst);
 }
 
 void SetTemperatureTrackBar(double temperature, int lowerCelsius, int upperCelsius) {
     TrackBar& slider = fGases->tbTemperature;
     slider.SetMin(lowerCelsius);
     slider.SetMax(upperCelsius);
-    Place(slider, fGases->laTemperature, Round(Sub(temperature, 273.15)), Order::PositionFirst);
+    Place(slider, fGases->laTemperature, Round(Sub(temperature, ZeroCelsius)), Order::PositionFirst);
 }
 
 void SetGasTrackBar(double quantity, int gas) {

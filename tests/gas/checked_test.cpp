@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "checked.h"
 #include "exact_double.h"
@@ -22,6 +23,8 @@ private slots:
     void roundOutsideInt64Fails();
     void roundsToDecimals_data();
     void roundsToDecimals();
+    void roundToRefusesOtherDecimals_data();
+    void roundToRefusesOtherDecimals();
     void operationsFailInsteadOfNonFinite_data();
     void operationsFailInsteadOfNonFinite();
     void underflowIsNoError();
@@ -94,6 +97,25 @@ void CheckedTest::roundsToDecimals() {
     QFETCH(int, decimals);
     QFETCH(double, expected);
     COMPARE_EXACT(kinetra::RoundTo(x, decimals), expected);
+}
+
+// Decimals outside the table of powers of ten would read memory beyond it.
+void CheckedTest::roundToRefusesOtherDecimals_data() {
+    QTest::addColumn<int>("decimals");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("4, one past the table") << 4;
+    QTest::newRow("1000") << 1000;
+}
+
+void CheckedTest::roundToRefusesOtherDecimals() {
+    QFETCH(int, decimals);
+    try {
+        kinetra::RoundTo(1.5, decimals);
+        QFAIL("no error");
+    } catch (const std::out_of_range& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("RoundTo rounds to 0 to 3 decimals, not %1").arg(decimals));
+    }
 }
 
 enum class Op { Add, Sub, Mul, Div, Sqrt, RoundTo };

@@ -12,7 +12,7 @@ enum class Formula { Volume, Pressure, Temperature, Quantity };
 Q_DECLARE_METATYPE(Formula)
 
 namespace {
-// Calls the formula with its three arguments in the documented order.
+// Calls the formula with its three arguments in the order of its parameters.
 double Calc(Formula f, double a, double b, double c) {
     switch (f) {
     case Formula::Volume: return kinetra::CalcVolume(a, b, c);
@@ -54,7 +54,8 @@ void GasLawsTest::formulas_data() {
     QTest::addColumn<double>("b");
     QTest::addColumn<double>("c");
     QTest::addColumn<double>("expected");
-    // From the standard state; the expected values are the documented ones.
+    // From the standard state; the expected values are python3's, one double operation at a
+    // time in the formula's grouping.
     QTest::newRow("volume at standard") << Formula::Volume << 101.325 << 273.15 << 1.0
                                         << 22.412722427831234;
     QTest::newRow("pressure at standard") << Formula::Pressure << 22.4 << 273.15 << 1.0
@@ -64,7 +65,7 @@ void GasLawsTest::formulas_data() {
     QTest::newRow("quantity at standard") << Formula::Quantity << 22.4 << 101.325 << 273.15
                                           << 0.9994323568735479;
     // Arguments chosen (by a python3 search) so that every other grouping of the same
-    // operations gives another double; expected values from python3 with the documented one.
+    // operations gives another double; expected values from python3 with the formula's own.
     QTest::newRow("volume, grouping shows") << Formula::Volume << 0.28 * 101.325 << 975.15
                                             << 3.57 << 1020.1758008882307;
     QTest::newRow("pressure, grouping shows") << Formula::Pressure << 4.8 << 975.15 << 3.57
@@ -137,8 +138,8 @@ void GasLawsTest::splitsNewTotal_data() {
     QTest::addColumn<double>("quantity2");
     QTest::addColumn<double>("expected1");
     QTest::addColumn<double>("expected2");
-    // The documented cases, shown there to fewer digits; the full doubles come from python3
-    // evaluating the documented steps one double operation at a time.
+    // One row per limit the split can meet; the full doubles come from python3 evaluating the
+    // split's steps one double operation at a time.
     QTest::newRow("grew, no limit") << 1.0 << 1.1 << 0.9 << 0.1
                                     << 0.9500000000000001 << 0.15000000000000002;
     QTest::newRow("grew, gas 1 held at 2") << 3.0 << 3.4 << 2.0 << 1.0 << 2.0 << 1.4;

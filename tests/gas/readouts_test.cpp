@@ -54,7 +54,7 @@ void ReadoutsTest::showsState_data() {
         << QStringList{"22.4", "101.325", "1", "273.15", "0", "1", "0.9", "0.1", "91.193",
                        "10.132"};
     // The pressure slider's scale, (position / 100) * 101.325. The partial pressures of the
-    // two slider rows are not documented; they were worked out with python3 from the steps.
+    // two slider rows were worked out with python3 from the steps.
     QTest::newRow("0.50 atm, exact half to even")
         << 22.4 << (50 / 100.0) * kAtm << 273.15 << 1.0 << 0.9 << 0.1 << dot
         << QStringList{"22.4", "50.662", "0.5", "273.15", "0", "1", "0.9", "0.1", "45.596",

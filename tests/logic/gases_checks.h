@@ -1,4 +1,4 @@
-// What the main window shows, compared with documented values; each check returns the
+// What the main window shows, compared with values known by hand; each check returns the
 // differences it found as text, empty when there are none.
 #pragma once
 

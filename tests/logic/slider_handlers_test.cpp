@@ -40,47 +40,47 @@ void SliderHandlersTest::chain_data() {
     QTest::addColumn<bool>("resultEnabled");
     QTest::addColumn<QString>("readouts");
 
-    // The worked examples, each one page step on the track from the first state.
-    QTest::newRow("1 Boyle, tbVolume 224 to 274 (the road of one event)")
+    // One page step on the track from the first state under each law that couples sliders.
+    QTest::newRow("Boyle, tbVolume 224 to 274, the chain runs back through tbVolume")
         << "rbBoyle" << "tbVolume=274" << "tbVolumeChange tbPressureChange tbVolumeChange"
         << QStringList{"27.332588326623455", "82.88208394160584", kT, kQ, kQ1, kQ2}
         << "tbVolume:273 tbPressure:82" << "" << "Pressure" << false
         << "edVolume=27.3 edPressure=82.882 edPressureATM=0.82";
-    QTest::newRow("2 Boyle, tbPressure 100 to 110")
+    QTest::newRow("Boyle, tbPressure 100 to 110")
         << "rbBoyle" << "tbPressure=110" << "tbPressureChange tbVolumeChange"
         << QStringList{"20.3752022071193", "111.32201470588235", kT, kQ, kQ1, kQ2}
         << "tbVolume:204 tbPressure:110" << "" << "Volume" << false
         << "edVolume=20.4 edPressure=111.322";
-    QTest::newRow("3 Amontons, tbPressure 100 to 110")
+    QTest::newRow("Amontons, tbPressure 100 to 110")
         << "rbAmontons" << "tbPressure=110" << "tbPressureChange tbTemperatureChange"
         << QStringList{kV, "111.40388839285714", "300.2944431080106", kQ, kQ1, kQ2}
         << "tbPressure:110 tbTemperature:27" << "" << "Temperature" << false
         << "edTemperature=300.294 edTemperatureC=27.14";
-    QTest::newRow("4 Amontons, tbTemperature 0 to 10")
+    QTest::newRow("Amontons, tbTemperature 0 to 10")
         << "rbAmontons" << "tbTemperature=10"
         << "tbTemperatureChange tbPressureChange tbTemperatureChange"
         << QStringList{kV, "105.09415625", "283.91474621121", kQ, kQ1, kQ2}
         << "tbTemperature:11 tbPressure:104" << "" << "Pressure" << false << "";
-    QTest::newRow("5 Charles, tbVolume 224 to 274")
+    QTest::newRow("Charles, tbVolume 224 to 274")
         << "rbCharles" << "tbVolume=274" << "tbVolumeChange tbTemperatureChange"
         << QStringList{"27.41794325191216", kP, "333.9313206639403", kQ, kQ1, kQ2}
         << "tbVolume:274 tbTemperature:61" << "" << "Temperature" << false << "";
-    QTest::newRow("6 Charles, tbTemperature 0 to 10")
+    QTest::newRow("Charles, tbTemperature 0 to 10")
         << "rbCharles" << "tbTemperature=10" << "tbTemperatureChange tbVolumeChange"
         << QStringList{"23.233250431778924", kP, "282.7447678614385", kQ, kQ1, kQ2}
         << "tbVolume:232 tbTemperature:10" << "" << "Volume" << false << "";
-    QTest::newRow("7 Avogadro, tbVolume 224 to 274")
+    QTest::newRow("Avogadro, tbVolume 224 to 274")
         << "rbAvogadro" << "tbVolume=274" << "tbVolumeChange tbGas1Change tbGas2Change"
         << QStringList{"27.37176068097705", kP, kT, "1.221259968266411", "1.011259968266411",
                        "0.21125996826641114"}
         << "tbVolume:274 tbGas1:101 tbGas2:21" << "" << "Gas quantity" << false
         << "edGas=1.22 edGas1=1.01 edGas2=0.21";
-    QTest::newRow("8 Avogadro, tbGas1 90 to 100")
+    QTest::newRow("Avogadro, tbGas1 90 to 100")
         << "rbAvogadro" << "tbGas1=100" << "tbGas1Change tbVolumeChange"
         << QStringList{"24.65399467061436", kP, kT, "1.102052643516814", "1.001026321758407",
                        "0.10102632175840709"}
         << "tbVolume:247 tbGas1:100" << "" << "Volume" << false << "";
-    QTest::newRow("9 Boyle at 702 C, tbPressure 100 to 28 is undone by the chain")
+    QTest::newRow("Boyle at 702 C, tbPressure 100 to 28 is undone by the chain")
         << "cbResult=Volume, tbTemperature=702, rbBoyle" << "tbPressure=28"
         << "tbPressureChange tbVolumeChange tbPressureChange"
         << QStringList{"~285.763530", "~101.342464", "975.15", kQ, kQ1, kQ2}
@@ -332,8 +332,8 @@ void SliderHandlersTest::lastDrawingUsesTheRestoredVolume_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("overflow");
 
-    QTest::newRow("example 9, Boyle at 702 C") << "cbResult=Volume, tbTemperature=702, rbBoyle"
-                                               << "tbPressure=28" << true;
+    QTest::newRow("Boyle at 702 C, tbPressure to its lower end")
+        << "cbResult=Volume, tbTemperature=702, rbBoyle" << "tbPressure=28" << true;
     QTest::newRow("Calculate 285.76 L") << "cbResult=Volume, tbTemperature=702, tbPressure=28"
                                         << "btCalc" << true;
     QTest::newRow("Calculate 30.62 L at 100 C") << "cbResult=Volume, tbTemperature=100"

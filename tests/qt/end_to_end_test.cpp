@@ -1,4 +1,4 @@
-// Worked examples acted out as a pupil would: clicks and keys on the real widgets, then the
+// Lesson steps acted out as a pupil would: clicks and keys on the real widgets, then the
 // read-outs, slider positions, the list and the label colours read back from the widgets.
 #include <QtTest>
 
@@ -36,15 +36,15 @@ private slots:
     }
     void cleanup() { f.reset(); }
 
-    void workedExamples_data();
-    void workedExamples();
+    void lessonSteps_data();
+    void lessonSteps();
     void pickingGasQuantity();
 
 private:
     std::optional<ViewFixture> f;
 };
 
-void EndToEndTest::workedExamples_data() {
+void EndToEndTest::lessonSteps_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QList<int>>("positions");  // in the order of kSliders
     QTest::addColumn<QString>("result");
@@ -96,7 +96,7 @@ void EndToEndTest::workedExamples_data() {
         << QStringList{};
 }
 
-void EndToEndTest::workedExamples() {
+void EndToEndTest::lessonSteps() {
     QFETCH(QStringList, steps);
     QFETCH(QList<int>, positions);
     QFETCH(QString, result);

@@ -51,8 +51,8 @@ private slots:
     }
     void cleanup() { app_.reset(); }
 
-    // Heights and tops follow the documented formulas; the half-way values were checked
-    // with python3's round(), which rounds the exact double half to even.
+    // Heights and tops follow the gauges' formulas, worked by hand; the half-way values were
+    // checked with python3's round(), which rounds the exact double half to even.
     void thermometer_data() {
         Columns();
         QTest::newRow("0 C: level with the 0 label") << 273.15 << 50 << 220 << false;

@@ -20,7 +20,7 @@ struct Place {
     friend bool operator==(const Place&, const Place&) = default;
 };
 
-// The documented draws of one drawing from the generator's current state: every gas 1
+// The draws of one drawing from the generator's current state, in their order: every gas 1
 // circle, then every gas 2 circle, each left then top. Random itself is tested on its own.
 std::vector<Place> ExpectedPlaces(int d, int n1, int n2) {
     std::vector<Place> places;
@@ -102,8 +102,8 @@ private slots:
     }
     void cleanup() { app_.reset(); }
 
-    // Known places at standard conditions for seed 0, computed in python3 from the documented
-    // steps and outputs of its own MT19937 (see random_source_test.cpp for the state).
+    // Known places at standard conditions for seed 0, computed in python3 from the drawing's
+    // steps and the outputs of python3's own MT19937 (see random_source_test.cpp for the state).
     void standardConditionsForSeedZero() {
         RandSeed(0);
         Draw(22.4, 0.9, 0.1);
