@@ -1,29 +1,39 @@
-// The program: the toolkit, both windows, the event loop; the exit code is always 0.
+// The program: its command line, the toolkit, both windows and the event loop.
 #include <QApplication>
-#include <QMessageBox>
 
-#include <exception>
+#include <memory>
 
 #include "app_view.h"
+#include "command_line.h"
+#include "error_box.h"
 #include "form.h"
 #include "gases.h"
 #include "help.h"
+#include "main_window.h"
+#include "toolkit_start.h"
 
+// Exit codes: 0 after the loop (or the error box's Abort), after --help and after --version;
+// 1 when the program cannot start (no desktop, or an error before the windows exist);
+// 2 for a mistake on the command line.
 int main(int argc, char* argv[]) {
-    // Qt is given the program's name only (the error box's title), none of its arguments.
-    int toolkitArgc = argc > 0 ? 1 : 0;
-    QApplication toolkit(toolkitArgc, argv);
-    kinetra::PrepareToolkit();
-    kinetra::Application app;
-    try {
-        kinetra::CreateWindows(app);
-    } catch (const std::exception& e) {
-        // Before the windows exist there is no loop to return to: the box, then the end.
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                              QString::fromUtf8(e.what()));
-        return 0;
+    const kinetra::CommandLine commandLine =
+        kinetra::ParseCommandLine(kinetra::ArgumentList(argc, argv));
+    if (commandLine.request != kinetra::CommandLine::Request::Run) {
+        return kinetra::FinishRequest(commandLine);
     }
-    kinetra::AppView view(app, *kinetra::fGases, *kinetra::fHelp);
-    view.Run();
+
+    const kinetra::Toolkit toolkit(commandLine.qtArguments);
+    kinetra::Application app;
+    std::unique_ptr<kinetra::AppView> view;  // declared after app: the views go first
+    const kinetra::Guarded started = kinetra::RunGuarded(nullptr, [&] {
+        kinetra::PrepareToolkit();
+        // A style named on the command line takes the place of the pinned one.
+        if (!commandLine.style.isEmpty()) QApplication::setStyle(commandLine.style);
+        kinetra::CreateWindows(app);
+        view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
+    });
+    // Before the loop runs there is nothing to return to: the box, then the end.
+    if (started != kinetra::Guarded::Done) return 1;
+    kinetra::RunGuarded(&view->MainWindow(), [&view] { view->Run(); });
     return 0;
 }

@@ -41,8 +41,9 @@ double Div(double a, double b) {
 }
 
 double Sqrt(double a) {
-    if (a < 0.0) throw FloatError(FloatError::Kind::InvalidOperation);
-    return std::sqrt(a);
+    // Written so that a NaN fails the test too: it would otherwise pass through as the root.
+    if (!(a >= 0.0)) throw FloatError(FloatError::Kind::InvalidOperation);
+    return Finite(std::sqrt(a));
 }
 
 std::int64_t Round(double x) {

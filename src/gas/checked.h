@@ -12,7 +12,7 @@ double Sub(double a, double b);
 double Mul(double a, double b);
 // Division by zero: FloatError DivisionByZero, or InvalidOperation when a is zero too.
 double Div(double a, double b);
-double Sqrt(double a);  // a negative argument is an InvalidOperation
+double Sqrt(double a);  // a negative or NaN argument is an InvalidOperation
 
 // The signed 64-bit integer nearest to x, halves to the even neighbour, taken from the
 // double exactly as computed. Throws InvalidOperation when x lies outside the int64 range.

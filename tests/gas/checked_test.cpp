@@ -137,6 +137,8 @@ void CheckedTest::operationsFailInsteadOfNonFinite_data() {
     QTest::newRow("difference too big") << Op::Sub << -big << big << Kind::Overflow << "overflow";
     QTest::newRow("product too big") << Op::Mul << 1e200 << 1e200 << Kind::Overflow << "overflow";
     QTest::newRow("root of -1") << Op::Sqrt << -1.0 << 0.0 << Kind::InvalidOperation << "invalid";
+    QTest::newRow("root of NaN") << Op::Sqrt << std::numeric_limits<double>::quiet_NaN() << 0.0
+                                 << Kind::InvalidOperation << "invalid";
     // The scaling itself overflows before Round sees the value.
     QTest::newRow("scaled to infinity") << Op::RoundTo << big << 3.0 << Kind::Overflow
                                         << "overflow";

@@ -1,0 +1,111 @@
+// The command line as the parser reads it: runs, help, version and mistakes, and Qt's
+// standard options let through for QApplication.
+#include <QtTest>
+
+#include "command_line.h"
+
+using Request = kinetra::CommandLine::Request;
+Q_DECLARE_METATYPE(Request)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requests_data();
+    void requests();
+    void helpListsTheOptions();
+    void versionNamesBoth();
+};
+
+void CommandLineTest::requests_data() {
+    QTest::addColumn<QStringList>("arguments");  // after the program's name
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<QStringList>("qt");  // what QApplication gets after the program's name
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("message");  // a part of the text for a Mistake
+    const QStringList none;
+
+    QTest::newRow("no arguments: a plain run") << none << Request::Run << none << "" << "";
+    QTest::newRow("Qt's options after a single dash")
+        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse",
+                       "-stylesheet", "big.qss"}
+        << Request::Run
+        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse",
+                       "-stylesheet", "big.qss"}
+        << "" << "";
+    // QApplication reads neither two dashes nor "=" for -platform.
+    QTest::newRow("Qt's options after two dashes, values after =")
+        << QStringList{"--platform=offscreen", "--reverse", "--style=Windows"} << Request::Run
+        << QStringList{"-platform", "offscreen", "-reverse", "-style", "Windows"} << "Windows"
+        << "";
+    QTest::newRow("Qt's unlisted options keep their values and order")
+        << QStringList{"-qwindowgeometry", "400x300+10+10", "-plugin", "a", "-widgetcount",
+                       "--plugin=b"}
+        << Request::Run
+        << QStringList{"-qwindowgeometry", "400x300+10+10", "-plugin", "a", "-widgetcount",
+                       "-plugin", "b"}
+        << "" << "";
+
+    QTest::newRow("-h") << QStringList{"-h"} << Request::Help << none << "" << "";
+    QTest::newRow("--help beside Qt's options")
+        << QStringList{"-platform", "offscreen", "--help"} << Request::Help
+        << QStringList{"-platform", "offscreen"} << "" << "";
+    QTest::newRow("-v") << QStringList{"-v"} << Request::Version << none << "" << "";
+    QTest::newRow("help wins over version")
+        << QStringList{"--version", "--help"} << Request::Help << none << "" << "";
+
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << Request::Mistake << none
+                                    << "" << "kinetra: Unknown option 'frobnicate'.";
+    QTest::newRow("unknown option beside --help")
+        << QStringList{"--help", "-x"} << Request::Mistake << none << "" << "Unknown option 'x'.";
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"-platform"} << Request::Mistake << none << ""
+        << "Missing value after '-platform'.";
+    QTest::newRow("a file name") << QStringList{"gases.txt"} << Request::Mistake << none << ""
+                                 << "Unexpected argument 'gases.txt'.";
+    QTest::newRow("an option after --") << QStringList{"--", "-h"} << Request::Mistake << none
+                                        << "" << "Unexpected argument '-h'.";
+}
+
+void CommandLineTest::requests() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Request, request);
+    QFETCH(QStringList, qt);
+    QFETCH(QString, style);
+    QFETCH(QString, message);
+    const QString program = QStringLiteral("/usr/bin/kinetra");
+    const kinetra::CommandLine c = kinetra::ParseCommandLine(QStringList{program} + arguments);
+    QCOMPARE(c.request, request);
+    QCOMPARE(c.style, style);
+    if (request == Request::Run) QVERIFY(c.text.isEmpty());
+    if (request == Request::Mistake) {
+        QVERIFY2(c.text.contains(message), qPrintable(c.text));
+        // Every mistake ends with the way to the help.
+        QVERIFY(c.text.endsWith(QStringLiteral("Try 'kinetra --help' for the options.\n")));
+    } else {
+        QCOMPARE(c.qtArguments, QStringList{program} + qt);
+    }
+}
+
+void CommandLineTest::helpListsTheOptions() {
+    const QString help = kinetra::ParseCommandLine({QStringLiteral("./kinetra"),
+                                                    QStringLiteral("--help")}).text;
+    // The usage line names the program, although no application exists while it is read.
+    QVERIFY2(help.startsWith(QStringLiteral("Usage: kinetra [options]\n")), qPrintable(help));
+    for (const char* option : {"-h, --help", "-v, --version", "--platform <name>",
+                               "--style <style>", "--stylesheet <file>", "--reverse"}) {
+        QVERIFY2(help.contains(QLatin1String(option)), option);
+    }
+    // Qt's rarer options are accepted but not listed.
+    QVERIFY(!help.contains(QStringLiteral("qwindowgeometry")));
+    QVERIFY(help.contains(QStringLiteral("teaching program for chemistry lessons")));
+}
+
+void CommandLineTest::versionNamesBoth() {
+    const QString version = kinetra::ParseCommandLine({QStringLiteral("kinetra"),
+                                                       QStringLiteral("--version")}).text;
+    QCOMPARE(version, QStringLiteral("kinetra 1.0\nQt %1\n").arg(QLatin1String(qVersion())));
+}
+
+QTEST_APPLESS_MAIN(CommandLineTest)
+#include "command_line_test.moc"
