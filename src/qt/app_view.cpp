@@ -1,17 +1,16 @@
 // The dispatch point: errors caught and reported, then every view synced with the logic.
 #include "app_view.h"
 
-#include <exception>
 #include <string>
 
 #include <QAction>
 #include <QApplication>
 #include <QFont>
-#include <QMessageBox>
 
 #include "about_notice.h"
 #include "artwork.h"
 #include "decimal_separator.h"
+#include "error_box.h"
 #include "gases.h"
 #include "help.h"
 #include "help_window.h"
@@ -63,35 +62,28 @@ AboutNotice& AppView::Notice() const { return ViewOf<AboutNotice>(); }
 bool AppView::Dispatch(const std::function<void()>& action) {
     if (ended_) return true;
     ++depth_;
-    bool failed = false, abort = false;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        failed = true;
-        abort = ReportError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        failed = true;
-        abort = ReportError(QStringLiteral("An unexpected error occurred."));
+    Guarded outcome = RunGuarded(ErrorBoxParent(), action);
+    // The views follow the outermost action, also after an error that the user answered
+    // with OK. depth_ still counts this dispatch, so that an action from the loop of an error
+    // box about the sync itself does not start a second sync inside the first.
+    if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
+        const Guarded synced = RunGuarded(ErrorBoxParent(), [this] { SyncViews(); });
+        if (outcome == Guarded::Done || synced == Guarded::Aborted) outcome = synced;
     }
     --depth_;
-    if (abort || (depth_ == 0 && app_.Terminated())) {
+    if (outcome == Guarded::Aborted || (depth_ == 0 && app_.Terminated())) {
         ended_ = true;
         if (running_) QCoreApplication::exit(0);
-        return !failed;
     }
-    if (ended_ || depth_ > 0) return !failed;
-    SyncViews();
-    return !failed;
+    return outcome == Guarded::Done;
 }
 
-bool AppView::ReportError(const QString& message) {
-    // The title is the toolkit's default application name; the program adds nothing.
-    QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
-                    QMessageBox::Ok | QMessageBox::Abort, &MainWindow());
-    box.setObjectName(QStringLiteral("errorBox"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    return box.exec() == QMessageBox::Abort;
+QWidget* AppView::ErrorBoxParent() const noexcept {
+    // While the views are being built the main window's may not exist yet.
+    for (const auto& v : views_) {
+        if (auto* window = dynamic_cast<MainWindowView*>(v.get())) return window;
+    }
+    return nullptr;
 }
 
 void AppView::SyncViews() {

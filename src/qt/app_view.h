@@ -9,7 +9,6 @@
 #include "dispatcher.h"
 #include "view.h"
 
-class QString;
 class QWidget;
 
 namespace kinetra {
@@ -67,8 +66,8 @@ public:
     AboutNotice& Notice() const;
 
 private:
-    // Shows the error box; true when the user chose Abort.
-    bool ReportError(const QString& message);
+    // The window that the error box belongs to: the main window once its view exists.
+    QWidget* ErrorBoxParent() const noexcept;
     void SyncViews();
 
     Application& app_;

@@ -15,9 +15,12 @@
 #include <stdexcept>
 
 #include "about_notice.h"
+#include "error_box.h"
 #include "help_window.h"
 #include "pupil_actions.h"
 #include "view_fixture.h"
+
+Q_DECLARE_METATYPE(kinetra::Guarded)
 
 namespace {
 
@@ -79,6 +82,10 @@ private slots:
     void failingTrackPressShowsOneBox();
     void noticeClosedByTheSystemIsHidden();
     void registeredViewFollowsEachAction();
+    void failingSyncShowsTheBox_data();
+    void failingSyncShowsTheBox();
+    void guardedWorkShowsTheBox_data();
+    void guardedWorkShowsTheBox();
 
 private:
     QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
@@ -347,6 +354,88 @@ void AppViewTest::registeredViewFollowsEachAction() {
     });
     QCOMPARE(watcher.seen, (QStringList{start, QStringLiteral("nested")}));
     QCOMPARE(&f->view->ViewOf<ReadoutWatcher>(), &watcher);
+}
+
+namespace {
+
+// A window added later whose update fails while fail is set.
+class FailingView final : public kinetra::View {
+public:
+    void Sync() override {
+        if (fail) throw std::runtime_error("The window could not be updated");
+    }
+    bool fail = false;
+};
+
+}  // namespace
+
+void AppViewTest::failingSyncShowsTheBox_data() {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("OK: the loop goes on") << int(QMessageBox::Ok);
+    QTest::newRow("Abort: the loop ends") << int(QMessageBox::Abort);
+}
+
+// An error in the update after an action is shown in the error box like a handler's, and the
+// views before the failing one have been brought up to date.
+void AppViewTest::failingSyncShowsTheBox() {
+    QFETCH(int, answer);
+    FailingView& failing = f->view->AddView(std::make_unique<FailingView>());
+    kinetra::TfGases& g = f->gases();
+    kinetra::AppView& view = *f->view;
+    QString shown;
+    bool reported = false;
+    const LoopRun run = RunLoop(view, [&] {
+        failing.fail = true;
+        AnswerNextBox(QMessageBox::StandardButton(answer),
+                      [&shown](QMessageBox* box) { shown = box->text(); });
+        reported = !view.Dispatch([&g] { g.edVolume.Text = "set by the action"; });
+        if (answer != QMessageBox::Ok) return;
+        QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("set by the action"));
+        failing.fail = false;
+        QVERIFY(view.Dispatch([&g] { g.edVolume.Text = "the next action"; }));
+        QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("the next action"));
+        action("mFileExit")->trigger();
+    });
+    QVERIFY(!run.timedOut);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(shown, QStringLiteral("The window could not be updated"));
+    QVERIFY(reported);
+    // Abort ends the loop without the logic's termination.
+    QCOMPARE(f->app.Terminated(), answer == QMessageBox::Ok);
+}
+
+void AppViewTest::guardedWorkShowsTheBox_data() {
+    QTest::addColumn<bool>("standardError");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<kinetra::Guarded>("outcome");
+    QTest::newRow("a standard error, OK")
+        << true << int(QMessageBox::Ok) << "The window could not be built"
+        << kinetra::Guarded::Failed;
+    QTest::newRow("anything else thrown, Abort")
+        << false << int(QMessageBox::Abort) << "An unexpected error occurred."
+        << kinetra::Guarded::Aborted;
+}
+
+// The protection that start-up runs in: the box stands on its own, before any window exists.
+void AppViewTest::guardedWorkShowsTheBox() {
+    QFETCH(bool, standardError);
+    QFETCH(int, answer);
+    QFETCH(QString, message);
+    QFETCH(kinetra::Guarded, outcome);
+    QString shown;
+    QWidget* parent = f->mainWindow();  // replaced by the box's own parent
+    AnswerNextBox(QMessageBox::StandardButton(answer), [&shown, &parent](QMessageBox* box) {
+        shown = box->text();
+        parent = box->parentWidget();
+    });
+    const kinetra::Guarded result = kinetra::RunGuarded(nullptr, [standardError] {
+        if (standardError) throw std::runtime_error("The window could not be built");
+        throw 42;
+    });
+    QCOMPARE(result, outcome);
+    QCOMPARE(shown, message);
+    QCOMPARE(parent, nullptr);
 }
 
 QTEST_MAIN(AppViewTest)
