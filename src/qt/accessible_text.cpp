@@ -3,8 +3,12 @@
 
 #include <string_view>
 
+#include <QRadioButton>
+#include <QSlider>
 #include <QWidget>
 
+#include "accessible_controls.h"
+#include "bindings.h"
 #include "constants.h"
 #include "gases.h"
 #include "number_text.h"
@@ -42,11 +46,12 @@ constexpr AccessibleName kNames[] = {
     {"rbIdeal", "Law: Ideal gas law"},
     {"memoLaw", "Law statement"},
     {"memoDescription", "Instructions"},
-    {"tbVolume", "Volume slider, tenths of a litre"},
-    {"tbPressure", "Pressure slider, hundredths of an atmosphere"},
-    {"tbTemperature", "Temperature slider, degrees Celsius"},
-    {"tbGas1", "Gas 1 slider, hundredths of a mole"},
-    {"tbGas2", "Gas 2 slider, hundredths of a mole"},
+    {"Laws", "Gas law"},
+    {"tbVolume", "Volume"},
+    {"tbPressure", "Pressure"},
+    {"tbTemperature", "Temperature"},
+    {"tbGas1", "Gas 1 (blue)"},
+    {"tbGas2", "Gas 2 (green)"},
     {"cbResult", "Value to be calculated"},
     {"btCalc", "Calculate"},
     {"Label17", "Thermometer"},
@@ -62,15 +67,31 @@ constexpr AccessibleName kNames[] = {
     {"popAbout", "About notice"},
 };
 
+// A slider's value is its position over positionsPerUnit, in the unit of its read-out.
+struct SliderUnit {
+    std::string_view slider;
+    double positionsPerUnit;
+    const char* unit;  // UTF-8
+};
+
+constexpr SliderUnit kSliderUnits[] = {
+    {"tbVolume", 10, "L"},     {"tbPressure", 100, "atm"}, {"tbTemperature", 1, "\u00b0C"},
+    {"tbGas1", 100, "mol"},    {"tbGas2", 100, "mol"},
+};
+
+// The table's name for an object name; empty when the table has none.
+QString TableName(std::string_view object) {
+    for (const AccessibleName& entry : kNames) {
+        if (entry.object == object) return QString::fromUtf8(entry.name);
+    }
+    return QString();
+}
+
 void NameOne(QWidget& w) {
     const QByteArray object = w.objectName().toUtf8();
-    const std::string_view key(object.constData(), static_cast<std::size_t>(object.size()));
-    for (const AccessibleName& entry : kNames) {
-        if (entry.object == key) {
-            w.setAccessibleName(QString::fromUtf8(entry.name));
-            return;
-        }
-    }
+    const QString name =
+        TableName(std::string_view(object.constData(), static_cast<std::size_t>(object.size())));
+    if (!name.isEmpty()) w.setAccessibleName(name);
 }
 
 QString Text(double value, const std::string& separator) {
@@ -104,6 +125,21 @@ QString BarReading(const Shape& bar, const QString& reading, const char* over) {
 void NameWidgets(QWidget& root) {
     NameOne(root);
     for (QWidget* w : root.findChildren<QWidget*>()) NameOne(*w);
+}
+
+void ExposeControls(const TfGases& form, QWidget& client) {
+    std::vector<QRadioButton*> laws;
+    for (const RadioButton* rb : form.Laws.Buttons()) {
+        if (auto* w = client.findChild<QRadioButton*>(ToQString(rb->Name))) laws.push_back(w);
+    }
+    ExposeRadioGroup(laws, TableName("Laws"));
+    for (const SliderUnit& s : kSliderUnits) {
+        const QString name = QString::fromUtf8(s.slider.data(), qsizetype(s.slider.size()));
+        if (auto* w = client.findChild<QSlider*>(name)) {
+            ExposeSliderValue(*w, s.positionsPerUnit, QString::fromUtf8(s.unit),
+                              form.DecimalSeparator);
+        }
+    }
 }
 
 QString CanvasDescription(const TfGases& form) {

@@ -17,6 +17,11 @@ class TfGases;
 // objectName; a widget not in the table keeps Qt's own name, the caption of a label or button.
 void NameWidgets(QWidget& root);
 
+// Tells screen readers what Qt's own interfaces would get wrong in the main window's client
+// area: the five law buttons are one group of radio buttons, and each slider's value is its
+// position in the units of its read-out ("22.4 L", "1 atm", "0 °C", "0.9 mol").
+void ExposeControls(const TfGases& form, QWidget& client);
+
 // The molecule box and the two gauges in words, read from the shapes as they will be painted:
 // the circles of each gas, and each bar at 5 °C or 0.02 atm per pixel, or above its scale.
 QString CanvasDescription(const TfGases& form);

@@ -8,6 +8,7 @@
 #include <QFont>
 
 #include "about_notice.h"
+#include "accessible_controls.h"
 #include "artwork.h"
 #include "decimal_separator.h"
 #include "error_box.h"
@@ -31,6 +32,7 @@ void PrepareToolkit() {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kinetra.Kinetra"));
     InitArtwork();
     QApplication::setWindowIcon(ApplicationIcon());
+    InstallAccessibleControls();
 }
 
 void CreateWindows(Application& app) {

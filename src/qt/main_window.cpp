@@ -47,6 +47,7 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
     }
     ApplyTabOrder(bindings_);
     NameWidgets(*this);
+    ExposeControls(form, *client_);
     descriptions_ = std::make_unique<LiveDescriptions>(form, *client_);
     descriptions_->Update();
 

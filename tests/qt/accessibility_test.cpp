@@ -1,8 +1,10 @@
 // What screen readers and keyboard users get: every widget's accessible name, the canvas's
-// description as it changes, the Tab order through the enabled controls and the slider keys.
+// description as it changes, the law buttons as one radio group, the sliders' values in
+// units, the Tab order through the enabled controls and the slider keys.
 #include <QtTest>
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,6 +41,12 @@ private slots:
     void canvasDescription_data();
     void canvasDescription();
     void redLabelIsSpokenOnItsSlider();
+    void lawButtonsAreOneRadioGroup_data();
+    void lawButtonsAreOneRadioGroup();
+    void screenReaderChoosesALaw();
+    void sliderValuesHaveUnits_data();
+    void sliderValuesHaveUnits();
+    void sliderValueInUnits();
     void tabOrder_data();
     void tabOrder();
     void sliderKeys_data();
@@ -118,8 +126,8 @@ void AccessibilityTest::names_data() {
     QTest::newRow("read-out, atmospheres") << "edPressureATM" << "Pressure in atmospheres";
     QTest::newRow("read-out, partial pressure")
         << "edPressure2" << "Partial pressure of gas 2 in kilopascals";
-    // The value a slider reports is its position, so the unit is the position's.
-    QTest::newRow("slider") << "tbVolume" << "Volume slider, tenths of a litre";
+    // A slider's value carries the unit, so its name needs none.
+    QTest::newRow("slider") << "tbVolume" << "Volume";
     QTest::newRow("law button, without the caption's leading blank")
         << "rbBoyle" << QString::fromUtf8("Law: Boyle\u2019s law");
     QTest::newRow("pick list") << "cbResult" << "Value to be calculated";
@@ -190,6 +198,118 @@ void AccessibilityTest::redLabelIsSpokenOnItsSlider() {
     QCOMPARE(description("tbPressure"), QString());
     run({"menu mFile mFileReset"});
     QCOMPARE(description("tbVolume"), QString());
+}
+
+void AccessibilityTest::lawButtonsAreOneRadioGroup_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("checked");  // position in the group
+    QTest::newRow("start-up: the ideal gas law") << QStringList{} << 4;
+    QTest::newRow("Boyle's law clicked") << QStringList{"click rbBoyle"} << 0;
+    QTest::newRow("Avogadro's law, after Charles's")
+        << QStringList{"click rbCharles", "click rbAvogadro"} << 3;
+}
+
+// Each law button is a radio button, placed in one group of five in the layout's order, and
+// only the chosen law's is checked; the client area lists the group, not the buttons.
+void AccessibilityTest::lawButtonsAreOneRadioGroup() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, checked);
+    QVERIFY(f->showMain());
+    run(steps);
+    const char* const laws[] = {"rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro", "rbIdeal"};
+    QAccessibleInterface* group = nullptr;
+    QList<int> checkedAt;
+    for (int i = 0; i < 5; ++i) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f->widget(laws[i]));
+        QVERIFY2(iface, laws[i]);
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QVERIFY(iface->state().checkable);
+        if (iface->state().checked) checkedAt << i;
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        if (!group) group = iface->parent();
+        QCOMPARE(iface->parent(), group);
+        QCOMPARE(group->indexOfChild(iface), i);
+        QCOMPARE(group->child(i), iface);
+    }
+    QCOMPARE(checkedAt, QList<int>{checked});
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Gas law"));
+    QCOMPARE(group->childCount(), 5);
+    QVERIFY(group->rect().contains(
+        QAccessible::queryAccessibleInterface(f->widget("rbIdeal"))->rect()));
+
+    QAccessibleInterface* client =
+        QAccessible::queryAccessibleInterface(f->view->MainWindow().Client());
+    QCOMPARE(group->parent(), client);
+    QVERIFY(client->indexOfChild(group) >= 0);
+    QCOMPARE(client->child(client->indexOfChild(group)), group);
+    for (int i = 0; i < client->childCount(); ++i) {
+        QVERIFY(client->child(i)->role() != QAccessible::RadioButton);
+        QCOMPARE(client->child(i)->parent(), client);
+    }
+}
+
+// A screen reader's press goes the pupil's way: through the dispatch to the logic.
+void AccessibilityTest::screenReaderChoosesALaw() {
+    QVERIFY(f->showMain());
+    QAccessibleInterface* charles = QAccessible::queryAccessibleInterface(f->widget("rbCharles"));
+    QAccessibleActionInterface* actions = charles->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(f->gases().rbCharles.Checked());
+    QVERIFY(charles->state().checked);
+    QVERIFY(!QAccessible::queryAccessibleInterface(f->widget("rbIdeal"))->state().checked);
+    QCOMPARE(f->widget<QSlider>("tbTemperature")->minimum(), -150);
+}
+
+void AccessibilityTest::sliderValuesHaveUnits_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("values");  // tbVolume, tbPressure, tbTemperature, tbGas1, tbGas2
+    QTest::newRow("start-up")
+        << QStringList{}
+        << QStringList{"22.4 L", "1 atm", "0 °C", "0.9 mol", "0.1 mol"};
+    QTest::newRow("a page down each, Volume picked")
+        << QStringList{"pick Volume", "key tbPressure PgDown", "key tbTemperature PgDown",
+                       "key tbGas1 PgDown", "key tbGas2 PgDown"}
+        << QStringList{"22.4 L", "0.9 atm", "-10 °C", "0.8 mol", "0 mol"};
+    // The slider's own position, not the value beyond it that its red label stands for.
+    QTest::newRow("volume beyond the slider")
+        << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
+                       "key tbPressure Home"}
+        << QStringList{"80 L", "1 atm", "702 °C", "0.9 mol", "0.1 mol"};
+}
+
+void AccessibilityTest::sliderValuesHaveUnits() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, values);
+    QVERIFY(f->showMain());
+    run(steps);
+    QStringList shown;
+    for (const char* name : {"tbVolume", "tbPressure", "tbTemperature", "tbGas1", "tbGas2"}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(f->widget(name));
+        QCOMPARE(iface->role(), QAccessible::Slider);
+        shown << iface->text(QAccessible::Value);
+    }
+    QCOMPARE(shown, values);
+}
+
+// The numbers a screen reader gets are in the same units, and setting one moves the slider
+// the way a pupil's move does, with the chain of the law behind it.
+void AccessibilityTest::sliderValueInUnits() {
+    QVERIFY(f->showMain());
+    run({"click rbBoyle"});
+    QAccessibleValueInterface* value =
+        QAccessible::queryAccessibleInterface(f->widget("tbVolume"))->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toDouble(), 22.4);
+    QCOMPARE(value->minimumValue().toDouble(), 10.0);
+    QCOMPARE(value->maximumValue().toDouble(), 80.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+    value->setCurrentValue(27.4);
+    QCOMPARE(f->widget<QSlider>("tbVolume")->value(), 273);
+    QCOMPARE(f->widget<QSlider>("tbPressure")->value(), 82);
+    QCOMPARE(f->widget<QLineEdit>("edPressure")->text(), QStringLiteral("82.882"));
 }
 
 void AccessibilityTest::tabOrder_data() {

@@ -2,6 +2,7 @@
 // start and again when the system announces a change; shown texts keep theirs until rewritten.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -40,6 +41,9 @@ void CommaLocaleTest::startUpReadOuts() {
     QCOMPARE(text("edPressure1"), QStringLiteral("91,193"));
     QCOMPARE(text("edGas1"), QStringLiteral("0,9"));
     QCOMPARE(text("edPressureATM"), QStringLiteral("1"));
+    // Screen readers hear a slider's value as the read-outs write it.
+    QAccessibleInterface* gas1 = QAccessible::queryAccessibleInterface(f->widget("tbGas1"));
+    QCOMPARE(gas1->text(QAccessible::Value), QStringLiteral("0,9 mol"));
 }
 
 // Right after start, the ideal gas law's temperature from the three others.
