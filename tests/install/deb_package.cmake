@@ -1,5 +1,6 @@
 # Builds the Debian package from a finished build and checks what a school's IT would: the
-# run-time dependencies computed from the binary, and the files that put Kinetra in the menu.
+# run-time dependencies computed from the binary, the files that put Kinetra in the menu, and
+# the licence, changelog and manual page that Debian expects of every package.
 # Run as: cmake -DBUILD_DIR=<build> -DOUT_DIR=<empty folder> -DAPP_ID=<desktop id> -P deb_package.cmake
 
 file(REMOVE_RECURSE "${OUT_DIR}")
@@ -22,7 +23,8 @@ endforeach()
 
 execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
 set(expected ./usr/bin/kinetra ./usr/share/applications/${APP_ID}.desktop
-             ./usr/share/metainfo/${APP_ID}.metainfo.xml)
+             ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/man/man1/kinetra.1.gz
+             ./usr/share/doc/kinetra/copyright ./usr/share/doc/kinetra/changelog.gz)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -13,7 +13,8 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "install failed (${result}):\n${output}")
 endif()
 
-set(expected bin/kinetra share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml)
+set(expected bin/kinetra share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
+             share/man/man1/kinetra.1.gz share/doc/kinetra/copyright share/doc/kinetra/changelog.gz)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
