@@ -9,11 +9,11 @@ void DisplayValues(double volume, double pressure, double temperature, double qu
                    double quantity1, double quantity2) {
     // Everything is computed before the first edit is written, so an error leaves the
     // read-outs as they were.
-    const ReadoutTexts t =
-        FormatReadouts(ComputeReadouts(volume, pressure, temperature, quantity, quantity1,
-                                       quantity2),
-                       fGases->DecimalSeparator);
+    const ReadoutValues values =
+        ComputeReadouts(volume, pressure, temperature, quantity, quantity1, quantity2);
+    const ReadoutTexts t = FormatReadouts(values, fGases->DecimalSeparator);
     TfGases& f = *fGases;
+    f.ShownReadouts = values;
     f.edPressure.Text = t.Pressure;
     f.edPressureATM.Text = t.PressureATM;
     f.edPressure1.Text = t.Pressure1;

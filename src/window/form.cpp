@@ -26,6 +26,7 @@ void Form::Show() {
 }
 
 void Form::Close() {
+    if (OnCloseQuery && !OnCloseQuery()) return;
     if (app_.MainForm() == this) {
         app_.Terminate();
     } else {

@@ -62,8 +62,9 @@ private:
     bool terminated_ = false;
 };
 
-// A top-level window. Close asks nothing: the main window terminates the application,
-// any other window is hidden and kept.
+// A top-level window. Close first asks OnCloseQuery, when there is one, and stays open when
+// it answers false; then the main window terminates the application and any other window is
+// hidden and kept.
 class Form {
 public:
     Form(Application& app, std::string name, std::string caption, int left, int top,
@@ -89,6 +90,7 @@ public:
     int Left, Top, ClientWidth, ClientHeight;
     bool Visible = false;
     unsigned ShowCount = 0;  // counts Show calls, so a view can bring the window forward
+    std::function<bool()> OnCloseQuery;
 
 protected:
     template <class T>

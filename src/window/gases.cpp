@@ -2,6 +2,7 @@
 #include "gases.h"
 
 #include "help.h"
+#include "measurements.h"
 
 namespace kinetra {
 
@@ -95,6 +96,7 @@ TfGases::TfGases(Application& app)
 
     mFileReset.OnClick = [this] { mFileResetClick(); };
     mFileExit.OnClick = [this] { mFileExitClick(); };
+    OnCloseQuery = [this] { return FormCloseQuery(); };
     mHelpHelp.OnClick = [this] { mHelpHelpClick(); };
     mHelpAbout.OnClick = [this] { mHelpAboutClick(); };
     rbBoyle.OnChange = [this] { rbBoyleChange(); };
@@ -129,6 +131,8 @@ void TfGases::ForEachGraphic(const std::function<void(const Control&)>& paint) c
 }
 
 void TfGases::mFileExitClick() { Close(); }
+
+bool TfGases::FormCloseQuery() { return !fMeasurements || fMeasurements->CloseQuery(); }
 
 void TfGases::mHelpHelpClick() {
     if (fHelp->Visible) {

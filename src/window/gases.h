@@ -12,6 +12,7 @@
 #include "law_table.h"
 #include "picklist.h"
 #include "radiobutton.h"
+#include "readouts.h"
 #include "shape.h"
 #include "trackbar.h"
 
@@ -99,6 +100,7 @@ public:
     void FormCreate();
     void mFileResetClick();
     void mFileExitClick();
+    bool FormCloseQuery();  // false while the measurements would be lost
     void mHelpHelpClick();
     void mHelpAboutClick();
     void rbBoyleChange();
@@ -130,6 +132,9 @@ public:
     // The decimal separator of the read-outs (one character, UTF-8); the view keeps it in
     // step with the user's regional settings.
     std::string DecimalSeparator = ".";
+
+    // The values that the ten read-outs show, as DisplayValues last wrote them.
+    ReadoutValues ShownReadouts{};
 
 private:
     // The steps every law handler runs with its law's mode, gained or lost.

@@ -1,0 +1,14 @@
+// The diagram window's frame.
+#include "diagram.h"
+
+namespace kinetra {
+
+TfDiagram* fDiagram = nullptr;
+
+TfDiagram::TfDiagram(Application& app) : Form(app, "fDiagram", "Diagram", 120, 90, 640, 480) {}
+
+TfDiagram::~TfDiagram() {
+    if (fDiagram == this) fDiagram = nullptr;
+}
+
+}  // namespace kinetra

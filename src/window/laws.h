@@ -1,0 +1,19 @@
+// The five laws as values, for what is recorded and drawn under each of them.
+#pragma once
+
+#include <string>
+
+namespace kinetra {
+
+class TfGases;
+
+// In the order of the law buttons.
+enum class Law { Boyle, Amontons, Charles, Avogadro, Ideal };
+
+// The law whose button is checked; the ideal gas law when none is, as before start-up ends.
+Law SelectedLaw(const TfGases& gases);
+
+// The law's name as its button shows it, without the caption's surrounding blanks.
+std::string LawName(const TfGases& gases, Law law);
+
+}  // namespace kinetra

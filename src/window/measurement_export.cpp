@@ -1,0 +1,60 @@
+// Writing the measurement table as tab-separated text and as comma-separated values.
+#include "measurement_export.h"
+
+#include <algorithm>
+
+namespace kinetra {
+
+namespace {
+
+template <class Field>
+void AppendLine(std::string& out, char delimiter, std::string_view end, Field&& field) {
+    for (int c = 0; c < kColumnCount; ++c) {
+        if (c > 0) out += delimiter;
+        out += field(static_cast<Column>(c));
+    }
+    out += end;
+}
+
+std::string CsvField(std::string text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+}  // namespace
+
+std::string TabSeparated(const MeasurementTable& table, const std::vector<std::size_t>& rows,
+                         std::string_view separator) {
+    std::vector<std::size_t> chosen = rows;
+    if (chosen.empty()) {
+        for (std::size_t i = 0; i < table.Rows().size(); ++i) chosen.push_back(i);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+
+    std::string out;
+    AppendLine(out, '\t', "\n", [](Column c) { return ColumnTitle(c); });
+    for (std::size_t i : chosen) {
+        if (i >= table.Rows().size()) break;
+        const Measurement& row = table.Rows()[i];
+        AppendLine(out, '\t', "\n",
+                   [&row, separator](Column c) { return CellText(row, c, separator); });
+    }
+    return out;
+}
+
+std::string Csv(const MeasurementTable& table) {
+    std::string out;
+    AppendLine(out, ',', "\r\n", [](Column c) { return CsvField(ColumnTitle(c)); });
+    for (const Measurement& row : table.Rows()) {
+        AppendLine(out, ',', "\r\n", [&row](Column c) { return CsvField(CellText(row, c, ".")); });
+    }
+    return out;
+}
+
+}  // namespace kinetra

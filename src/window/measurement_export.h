@@ -1,0 +1,25 @@
+// The recorded measurements as text for a spreadsheet: pasted from the clipboard, or a file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "measurement_table.h"
+
+namespace kinetra {
+
+// A heading line and then the given rows (indices, in the table's order; every row when none
+// is given), columns separated by tabs, each line ended by a line feed. The numbers carry the
+// read-outs' decimal separator, so that a spreadsheet in the user's language reads them as
+// numbers.
+std::string TabSeparated(const MeasurementTable& table, const std::vector<std::size_t>& rows,
+                         std::string_view separator);
+
+// Comma-separated values as in RFC 4180, in UTF-8: a heading line naming each column with
+// its unit, then one line per row, every line ended by CR LF, decimal points whatever the
+// user's language. A field holding a comma, a quote or a line break is quoted.
+std::string Csv(const MeasurementTable& table);
+
+}  // namespace kinetra

@@ -1,0 +1,110 @@
+// The rows of recorded measurements, their columns and their cell texts.
+#include "measurement_table.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "number_text.h"
+
+namespace kinetra {
+
+namespace {
+
+struct ColumnText {
+    const char* name;
+    const char* unit;  // empty for a column without one
+};
+
+constexpr std::array<ColumnText, kColumnCount> kColumns{{
+    {"No.", ""},
+    {"Law", ""},
+    {"Volume", "L"},
+    {"Pressure", "kPa"},
+    {"Pressure", "atm"},
+    {"Temperature", "K"},
+    {"Temperature", "\u00b0C"},
+    {"Total gas", "mol"},
+    {"Gas 1", "mol"},
+    {"Gas 2", "mol"},
+    {"Gas 1 pressure", "kPa"},
+    {"Gas 2 pressure", "kPa"},
+}};
+
+}  // namespace
+
+std::string ColumnTitle(Column column) {
+    const ColumnText& text = kColumns[static_cast<std::size_t>(column)];
+    if (*text.unit == '\0') return text.name;
+    return std::string(text.name) + " (" + text.unit + ")";
+}
+
+const char* ColumnUnit(Column column) { return kColumns[static_cast<std::size_t>(column)].unit; }
+
+double ColumnValue(const ReadoutValues& v, Column column) {
+    switch (column) {
+    case Column::Volume: return v.Volume;
+    case Column::Pressure: return v.Pressure;
+    case Column::PressureATM: return v.PressureATM;
+    case Column::Temperature: return v.Temperature;
+    case Column::TemperatureC: return v.TemperatureC;
+    case Column::Gas: return v.Gas;
+    case Column::Gas1: return v.Gas1;
+    case Column::Gas2: return v.Gas2;
+    case Column::Pressure1: return v.Pressure1;
+    case Column::Pressure2: return v.Pressure2;
+    case Column::Number:
+    case Column::Law: break;
+    }
+    return 0.0;
+}
+
+std::string CellText(const Measurement& row, Column column, std::string_view separator) {
+    switch (column) {
+    case Column::Number: return std::to_string(row.Number);
+    case Column::Law: return row.LawName;
+    default: return FloatToText(ColumnValue(row.Values, column), separator);
+    }
+}
+
+const Measurement& MeasurementTable::Add(Law law, std::string lawName,
+                                         const ReadoutValues& values) {
+    rows_.push_back(Measurement{nextSerial_++, nextNumber_++, law, std::move(lawName), values,
+                                false});
+    ++unsaved_;
+    ++version_;
+    return rows_.back();
+}
+
+void MeasurementTable::Remove(std::vector<std::size_t> rows) {
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // One pass keeps the remaining rows in their order, whatever the number removed.
+    std::size_t kept = 0, next = 0;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (next < rows.size() && rows[next] == i) {
+            ++next;
+            if (!rows_[i].Saved) --unsaved_;
+            continue;
+        }
+        if (kept != i) rows_[kept] = std::move(rows_[i]);
+        ++kept;
+    }
+    if (kept == rows_.size()) return;
+    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(kept), rows_.end());
+    ++version_;
+}
+
+void MeasurementTable::Clear() {
+    rows_.clear();
+    unsaved_ = 0;
+    nextNumber_ = 1;
+    ++version_;
+}
+
+void MeasurementTable::MarkSaved() {
+    for (Measurement& row : rows_) row.Saved = true;
+    unsaved_ = 0;
+}
+
+}  // namespace kinetra

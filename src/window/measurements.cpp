@@ -1,0 +1,48 @@
+// Recording the main window's state, deleting rows, and saving before the program ends.
+#include "measurements.h"
+
+#include "gases.h"
+#include "laws.h"
+#include "measurement_export.h"
+
+namespace kinetra {
+
+TfMeasurements* fMeasurements = nullptr;
+
+TfMeasurements::TfMeasurements(Application& app)
+    : Form(app, "fMeasurements", "Measurements", 80, 60, 900, 420) {}
+
+TfMeasurements::~TfMeasurements() {
+    if (fMeasurements == this) fMeasurements = nullptr;
+}
+
+void TfMeasurements::btRecordClick() {
+    const Law law = SelectedLaw(*fGases);
+    Table.Add(law, LawName(*fGases, law), fGases->ShownReadouts);
+}
+
+void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Remove(rows); }
+
+void TfMeasurements::btClearClick() { Table.Clear(); }
+
+std::string TfMeasurements::CopyText(const std::vector<std::size_t>& rows) const {
+    return TabSeparated(Table, rows, fGases->DecimalSeparator);
+}
+
+bool TfMeasurements::btSaveClick() {
+    if (!OnSave || !OnSave(Csv(Table))) return false;
+    Table.MarkSaved();
+    return true;
+}
+
+bool TfMeasurements::CloseQuery() {
+    if (Table.Unsaved() == 0 || !OnAskSave) return true;
+    switch (OnAskSave()) {
+    case SaveAnswer::Save: return btSaveClick();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
+}  // namespace kinetra

@@ -1,0 +1,50 @@
+// The measurements window: the recorded states, their export, and the question before the
+// program ends with rows that were never saved.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "measurement_table.h"
+
+namespace kinetra {
+
+enum class SaveAnswer { Save, Discard, Cancel };
+
+class TfMeasurements : public Form {
+public:
+    explicit TfMeasurements(Application& app);
+    ~TfMeasurements() override;
+
+    MeasurementTable Table;
+
+    // Adds the main window's present state as its read-outs show it, under the chosen law.
+    void btRecordClick();
+    // Removes the rows at these indices.
+    void DeleteRows(const std::vector<std::size_t>& rows);
+    // Removes every row.
+    void btClearClick();
+    // The given rows, or all when none is given, as tab-separated text with the read-outs'
+    // decimal separator.
+    std::string CopyText(const std::vector<std::size_t>& rows) const;
+    // Offers the table as comma-separated values to OnSave; the rows count as saved once it
+    // reports them written. False when nothing was written.
+    bool btSaveClick();
+
+    // Asked before the main window closes: with rows never saved it asks OnAskSave, and
+    // saves on Save. True when the window may close.
+    bool CloseQuery();
+
+    // The toolkit's side: the Save, Discard or Cancel question, and writing the text to a
+    // file the user chooses (true when it was written whole).
+    std::function<SaveAnswer()> OnAskSave;
+    std::function<bool(const std::string& csv)> OnSave;
+};
+
+// The one measurements window, set by Application::CreateForm.
+extern TfMeasurements* fMeasurements;
+
+}  // namespace kinetra
