@@ -8,8 +8,8 @@
 #include <QPainter>
 
 #include "accessible_text.h"
-#include "bindings.h"
 #include "form.h"
+#include "readable_colours.h"
 
 namespace kinetra {
 
@@ -57,12 +57,7 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
 }
 
 void AboutNotice::Sync() {
-    QPalette p = palette();
-    const QColor background = ToQColor(notifier_.Background, p, QPalette::ToolTipBase);
-    if (p.color(QPalette::Window) != background) {
-        p.setColor(QPalette::Window, background);
-        setPalette(p);
-    }
+    KeepReadable(*this, notifier_.Background, QPalette::Window, QPalette::WindowText);
     const QString title = QString::fromStdString(notifier_.Title);
     if (title_->text() != title) title_->setText(title);
     const QString text = DisplayText(notifier_.Text);
@@ -99,12 +94,14 @@ void AboutNotice::keyPressEvent(QKeyEvent* event) {
 }
 
 void AboutNotice::paintEvent(QPaintEvent*) {
+    // In the text's colour, which is chosen to read on the notice's own background.
+    const QColor ink = palette().color(QPalette::WindowText);
     QPainter p(this);
-    p.setPen(palette().color(QPalette::Dark));
+    p.setPen(ink);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     const QRect box = CloseBox();
     p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.setPen(QPen(palette().color(QPalette::WindowText), 1.5));
+    p.setPen(QPen(ink, 1.5));
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF cross = QRectF(box).adjusted(3.5, 3.5, -3.5, -3.5);
     p.drawLine(cross.topLeft(), cross.bottomRight());

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "picklist.h"
+#include "readable_colours.h"
 #include "radiobutton.h"
 #include "trackbar.h"
 
@@ -144,16 +145,7 @@ private:
         w_->setVerticalScrollBarPolicy(c_.Scroll == Memo::ScrollBars::AutoVertical
                                            ? Qt::ScrollBarAsNeeded
                                            : Qt::ScrollBarAlwaysOff);
-        if (c_.Background.role == Color::Role::Default) {
-            if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
-        } else {
-            const QColor want = ToQColor(c_.Background, w_->palette(), QPalette::Base);
-            if (w_->palette().color(QPalette::Base) != want) {
-                QPalette p = w_->palette();
-                p.setColor(QPalette::Base, want);
-                w_->setPalette(p);
-            }
-        }
+        KeepReadable(*w_, c_.Background, QPalette::Base, QPalette::Text);
         // Rewriting the same text would scroll back to the top; the help text's reader
         // keeps his place.
         const std::string text = c_.Text();

@@ -1,0 +1,107 @@
+// A fixed background with the desktop's text colour on it is unreadable on a dark desktop;
+// the colours are chosen here as a pair and chosen again when the desktop's palette changes.
+#include "readable_colours.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kinetra {
+
+namespace {
+
+double Linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+// Applies the pair to its widget, and again whenever the widget's palette is resolved anew.
+class ColourKeeper final : public QObject {
+public:
+    ColourKeeper(QWidget& w, const Color& background, QPalette::ColorRole backgroundRole,
+                 QPalette::ColorRole textRole)
+        : QObject(&w), widget_(w), background_(background), backgroundRole_(backgroundRole),
+          textRole_(textRole) {
+        w.installEventFilter(this);
+        Apply();
+    }
+
+    void Set(const Color& background) {
+        background_ = background;
+        Apply();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &widget_ && (event->type() == QEvent::PaletteChange ||
+                                    event->type() == QEvent::ApplicationPaletteChange)) {
+            Apply();
+        }
+        return false;
+    }
+
+private:
+    void Apply() {
+        if (background_.role == Color::Role::Default) {
+            if (widget_.testAttribute(Qt::WA_SetPalette)) widget_.setPalette(QPalette());
+            return;
+        }
+        // The desktop's colours come from the application, which has them first when they
+        // change; a parent may not have caught up yet.
+        const QPalette desktop = QApplication::palette();
+        QColor back, text;
+        if (background_.role == Color::Role::FormBackground) {
+            back = desktop.color(QPalette::Window);
+            text = desktop.color(QPalette::WindowText);
+        } else {
+            back = QColor(background_.r, background_.g, background_.b);
+            text = ReadableTextOn(back);
+        }
+        const QPalette& now = widget_.palette();
+        if (widget_.testAttribute(Qt::WA_SetPalette) && now.color(backgroundRole_) == back &&
+            now.color(textRole_) == text) {
+            return;
+        }
+        QPalette p = now;
+        p.setColor(backgroundRole_, back);
+        p.setColor(textRole_, text);
+        widget_.setPalette(p);
+    }
+
+    QWidget& widget_;
+    Color background_;
+    QPalette::ColorRole backgroundRole_, textRole_;
+};
+
+}  // namespace
+
+double RelativeLuminance(const QColor& colour) {
+    const QColor c = colour.toRgb();
+    return 0.2126 * Linear(c.redF()) + 0.7152 * Linear(c.greenF()) + 0.0722 * Linear(c.blueF());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableTextOn(const QColor& background) {
+    return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white)
+               ? QColor(Qt::black)
+               : QColor(Qt::white);
+}
+
+void KeepReadable(QWidget& w, const Color& background, QPalette::ColorRole backgroundRole,
+                  QPalette::ColorRole textRole) {
+    for (QObject* child : w.children()) {
+        if (auto* keeper = dynamic_cast<ColourKeeper*>(child)) {
+            keeper->Set(background);
+            return;
+        }
+    }
+    new ColourKeeper(w, background, backgroundRole, textRole);
+}
+
+}  // namespace kinetra
