@@ -1,6 +1,8 @@
-// The window logic alone: the longest slider chain and a Calculate, without any painting.
+// The window logic alone: the longest slider chain, a Calculate, and the guard that checks
+// each action as a whole, without any painting.
 #include <QtTest>
 
+#include "action_guard.h"
 #include "gases.h"
 #include "help.h"
 
@@ -26,6 +28,10 @@ private slots:
     void cleanup() { app_.reset(); }
     void longestChain();
     void calculateVolume();
+    void guard_data();
+    void guard();
+    void undo_data() { guard_data(); }
+    void undo();
 
 private:
     std::unique_ptr<Application> app_;
@@ -69,6 +75,48 @@ void LogicBench::calculateVolume() {
     }
     QCOMPARE(g.tbVolume.Position(), 204);
     QCOMPARE(g.State().Volume, 20.41200164487211);
+}
+
+void LogicBench::guard_data() {
+    QTest::addColumn<double>("total");  // mol, one circle per 0.01 mol
+    QTest::newRow("100 circles") << 1.0;
+    QTest::newRow("1000 circles") << 10.0;
+}
+
+namespace {
+
+// The window redrawn with half of total in each gas, at 50 L.
+void Fill(TfGases& g, double total) {
+    g.SetState(GasState{50.0, 101.325, 273.15, total / 2, total / 2, total});
+    g.cbResult.UserPick(1);  // "Pressure": the volume slider is free
+    g.tbVolume.SetPosition(500);
+}
+
+}  // namespace
+
+// What the dispatch point adds to every action that is kept: the snapshot and the check.
+void LogicBench::guard() {
+    QFETCH(double, total);
+    TfGases& g = *fGases;
+    Fill(g, total);
+    ActionGuard guard(g);
+    guard.Begin();  // the buffers grow once
+    QBENCHMARK {
+        guard.Begin();
+        guard.Finish();
+    }
+    QCOMPARE(g.Molecules1().size() + g.Molecules2().size(), std::size_t(total * 100));
+}
+
+// Putting the window back after a refused or failed action.
+void LogicBench::undo() {
+    QFETCH(double, total);
+    TfGases& g = *fGases;
+    Fill(g, total);
+    ActionGuard guard(g);
+    guard.Begin();
+    QBENCHMARK { guard.Undo(); }
+    QCOMPARE(g.tbVolume.Position(), 500);
 }
 
 QTEST_GUILESS_MAIN(LogicBench)

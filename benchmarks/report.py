@@ -73,11 +73,14 @@ def main():
     print("view (callgrind, then wall clock) ...", file=sys.stderr)
     ir = qtest_csv(exe("view_bench"), "-callgrind")
     wall = qtest_csv(exe("view_bench"), "-median", str(MEDIAN))
+    page_steps = {}  # circles -> instructions of the cheapest page step with that many
     for (function, tag), steps in ir.items():
         if function != "sliderStep":
             continue
         # One iteration of sliderStep is a page step down and one back up.
         plain = ir[("unchangedRepaint", tag)]
+        circles = tag.split(", ")[1]
+        page_steps[circles] = min(page_steps.get(circles, steps / 2), steps / 2)
         law, circles = tag.split(", ")
         ratio_row(f"page step on {law.split()[1]} under {law.split()[0]}, {circles}", steps / 2,
                   plain, 1.5 if circles.startswith("1000") else None,
@@ -93,6 +96,14 @@ def main():
                            ("calculateVolume", "window logic: one Calculate")):
         rows.append([what, f"{ir[(function, '')]:,.0f}", "", "", "", "",
                      f"{wall[(function, '')]:.4f} ms", ""])
+    # The guard's snapshot and check against the cheapest page step with as many circles.
+    for circles in ("100 circles", "1000 circles"):
+        ratio_row(f"guard of one action against a page step, {circles}",
+                  ir[("guard", circles)], page_steps[circles], 0.05, wall[("guard", circles)],
+                  None)
+        rows.append([f"window logic: undo of one action, {circles}",
+                     f"{ir[('undo', circles)]:,.0f}", "", "", "", "",
+                     f"{wall[('undo', circles)]:.4f} ms", ""])
 
     print(f"memory over {ACTIONS:,} actions ...", file=sys.stderr)
     out, _ = run([exe("memory_bench"), str(ACTIONS)])

@@ -12,7 +12,8 @@ namespace {
 
 // Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
 constexpr GasState kThousandCircles{50.0, 454.17822, 273.15, 5.0, 5.0, 10.0};
-constexpr GasState kNoGas{50.0, 101.325, 273.15, 0.0, 0.0, 0.0};
+// A trace of gas 1 too small for one circle: the box shows the overflow picture.
+constexpr GasState kNoGas{50.0, 101.325, 273.15, 0.004, 0.0, 0.004};
 
 int CirclesShown(const TfGases& g) {
     int shown = 0;

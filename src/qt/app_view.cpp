@@ -41,7 +41,8 @@ void CreateWindows(Application& app) {
     app.CreateForm(fHelp);
 }
 
-AppView::AppView(Application& app, TfGases& gases, TfHelp& help) : app_(app), gases_(gases) {
+AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
+    : app_(app), gases_(gases), guard_(gases) {
     // One line per window; the order is the order of their updates after each action.
     AddView(std::make_unique<MainWindowView>(gases, *this));
     AddView(std::make_unique<HelpWindowView>(help, *this));
@@ -64,12 +65,26 @@ AboutNotice& AppView::Notice() const { return ViewOf<AboutNotice>(); }
 bool AppView::Dispatch(const std::function<void()>& action) {
     if (ended_) return true;
     ++depth_;
-    Guarded outcome = RunGuarded(ErrorBoxParent(), action);
+    // One user action is all that one event sets off; a dispatch nested in it (from the loop
+    // of an error box) is part of it. A failed action is undone before the box tells of it.
+    const bool outermost = depth_ == 1;
+    Guarded outcome = RunGuarded(ErrorBoxParent(), !outermost ? action : [this, &action] {
+        guard_.Begin();
+        try {
+            action();
+        } catch (...) {
+            guard_.Undo();
+            throw;
+        }
+    });
     // The views follow the outermost action, also after an error that the user answered
     // with OK. depth_ still counts this dispatch, so that an action from the loop of an error
     // box about the sync itself does not start a second sync inside the first.
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
-        const Guarded synced = RunGuarded(ErrorBoxParent(), [this] { SyncViews(); });
+        const Guarded synced = RunGuarded(ErrorBoxParent(), [this] {
+            guard_.Finish();
+            SyncViews();
+        });
         if (outcome == Guarded::Done || synced == Guarded::Aborted) outcome = synced;
     }
     --depth_;

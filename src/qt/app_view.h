@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "action_guard.h"
 #include "dispatcher.h"
 #include "view.h"
 
@@ -72,6 +73,7 @@ private:
 
     Application& app_;
     TfGases& gases_;
+    ActionGuard guard_;  // checks each outermost action as a whole
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop
     bool running_ = false;  // inside Run's event loop

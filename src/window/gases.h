@@ -153,6 +153,7 @@ private:
 
     friend void DrawMolecules(double, double, double, std::int32_t&, std::int32_t&);
     friend void DisplayValues(double, double, double, double, double, double);
+    friend class WindowSnapshot;  // an undone action puts the fields back as they were
 
     GasState gas_{};
     std::vector<std::unique_ptr<Shape>> molecules1_, molecules2_;

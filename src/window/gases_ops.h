@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace kinetra {
+
+class Shape;
 
 // Writes the ten read-outs of the state, rounded, with the window's decimal separator.
 // Throws FloatError when a scaled value leaves the int64 range.
@@ -36,6 +39,9 @@ void DrawBarometer(double pressure);
 // overflow picture when the box or the count cannot be drawn.
 void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
                    std::int32_t& lastMolecule2);
+// A new circle of gas 1, or of gas 2 for any other value, with that gas's size and fill, at
+// the window's origin; serial is its place in the stacking order of the window's shapes.
+std::unique_ptr<Shape> NewMolecule(int gas, std::uint64_t serial);
 
 // Set the enabled states of tbVolume, tbPressure, tbTemperature, tbGas1, tbGas2.
 void EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1, bool gas2);

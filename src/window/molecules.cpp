@@ -34,6 +34,15 @@ std::int64_t BoxHeight(double volume) {
 
 }  // namespace
 
+std::unique_ptr<Shape> NewMolecule(int gas, std::uint64_t serial) {
+    const Gas& g = gas == 1 ? kGas1 : kGas2;
+    auto circle = std::make_unique<Shape>("", 0, 0, g.size, g.size);
+    circle->Kind = Shape::Form::Ellipse;
+    circle->Brush = g.fill;
+    circle->Serial = serial;
+    return circle;
+}
+
 void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
                    std::int32_t& lastMolecule2) {
     TfGases& f = *fGases;
@@ -78,11 +87,7 @@ void DrawMolecules(double volume, double quantity1, double quantity2, std::int32
     for (Pass& p : passes) {
         for (std::int32_t i = 0; i < p.count; ++i) {
             if (i > p.last) {
-                auto circle = std::make_unique<Shape>("", 0, 0, p.gas.size, p.gas.size);
-                circle->Kind = Shape::Form::Ellipse;
-                circle->Brush = p.gas.fill;
-                circle->Serial = ++f.shapesCreated_;
-                p.list[i] = std::move(circle);
+                p.list[i] = NewMolecule(&p.gas == &kGas1 ? 1 : 2, ++f.shapesCreated_);
             }
             Shape& c = *p.list[i];
             c.Left = kBoxOrigin + static_cast<int>(Random(w - p.gas.size));

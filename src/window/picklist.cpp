@@ -27,6 +27,11 @@ void PickList::SetItemIndex(int index) {
     index_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
 }
 
+void PickList::Restore(const std::vector<std::string>& items, int index) {
+    items_ = items;
+    SetItemIndex(index);
+}
+
 void PickList::UserPick(int index) {
     if (!Enabled || !Visible || index < 0 || index >= static_cast<int>(items_.size())) return;
     index_ = index;

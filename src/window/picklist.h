@@ -22,6 +22,8 @@ public:
     // The user picks an existing item: it is selected, then OnChange runs. A pick while
     // disabled or hidden, or of no item, does nothing.
     void UserPick(int index);
+    // Puts back items and a selection saved earlier; an index outside the items selects none.
+    void Restore(const std::vector<std::string>& items, int index);
 
     int ItemHeight = 0;
     Handler OnChange;

@@ -30,6 +30,9 @@ public:
     // and then this one's, both seeing the new states. Unchecking runs this one's OnChange.
     // Setting the state it already has runs nothing. A user's click is SetChecked(true).
     void SetChecked(bool checked);
+    // Puts back a checked state saved earlier, running nothing and leaving the other buttons
+    // alone: an undo restores every button of the group.
+    void RestoreChecked(bool checked) { checked_ = checked; }
 
     std::string Caption;
     Handler OnChange;

@@ -24,6 +24,10 @@ void Randomize() {
     RandSeed(static_cast<std::uint32_t>(ms));
 }
 
+void SaveRandom(RandomState& into) { into = Generator(); }
+
+void RestoreRandom(const RandomState& saved) { Generator() = saved; }
+
 std::int64_t Random(std::int64_t n) {
     const std::uint64_t low = Generator()();
     const std::uint64_t high = Generator()() & 0x7FFFFFFFu;

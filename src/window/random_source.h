@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace kinetra {
 
@@ -15,5 +16,11 @@ void Randomize();
 // Takes two outputs, the first as the low 32 bits and the second without its top bit as the
 // high 31 bits, and returns that number modulo n; 0 when n is 0 or below.
 std::int64_t Random(std::int64_t n);
+
+// The generator's whole state: an undone action puts it back, so that the draws after it
+// are the ones that would have come without it.
+using RandomState = std::mt19937;
+void SaveRandom(RandomState& into);
+void RestoreRandom(const RandomState& saved);
 
 }  // namespace kinetra

@@ -32,6 +32,13 @@ void TrackBar::SetMax(int max) {
     Limit();
 }
 
+void TrackBar::Restore(int min, int max, int position) {
+    min_ = min;
+    max_ = std::max(min, max);
+    position_ = position;
+    Limit();
+}
+
 void TrackBar::Limit() { position_ = std::clamp(position_, min_, max_); }
 
 }  // namespace kinetra

@@ -23,6 +23,9 @@ public:
     // An end set beyond the other one takes the other along.
     void SetMin(int min);
     void SetMax(int max);
+    // Puts back a range and position saved earlier, as they were, without OnChange: for
+    // undoing an action, whose handler runs are undone too.
+    void Restore(int min, int max, int position);
 
     int LineSize = 1;   // the step of the arrow keys
     int PageSize = 10;  // the step of the Page keys and of a click on the track

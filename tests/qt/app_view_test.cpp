@@ -147,8 +147,8 @@ void AppViewTest::errorBoxOkKeepsTheWindowUsable() {
     });
     QTest::mouseClick(f->widget("btCalc"), Qt::LeftButton);
     QVERIFY(seen);
-    // What the handler set before the error is shown, and the loop goes on serving.
-    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("written before the error"));
+    // What the handler set before the error is undone, and the loop goes on serving.
+    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("22.4"));
     action("mHelpHelp")->trigger();
     QVERIFY(f->view->HelpWindow().isVisible());
     QVERIFY(!f->app.Terminated());
@@ -302,9 +302,10 @@ void AppViewTest::failingTrackPressShowsOneBox() {
     QTest::qWait(1000);
     poll->stop();
 
+    // The failed step is undone: the slider is back where the press found it.
     QCOMPARE(boxes, 1);
-    QCOMPARE(g.tbVolume.Position(), 274);
-    QCOMPARE(slider->value(), 274);
+    QCOMPARE(g.tbVolume.Position(), 224);
+    QCOMPARE(slider->value(), 224);
     QVERIFY(slider->isEnabled());
 }
 

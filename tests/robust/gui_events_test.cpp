@@ -1,5 +1,6 @@
 // Random sequences of a pupil's mouse clicks and key presses, sent as real Qt input events to
-// the real widgets: nothing crashes or hangs, and every widget shows what its control holds.
+// the real widgets: nothing crashes or hangs, every widget shows what its control holds, and
+// what they show is a state that can exist.
 #include <QtTest>
 
 #include <QAction>
@@ -23,6 +24,7 @@
 #include <random>
 
 #include "action_arguments.h"
+#include "drift.h"
 #include "slider_handle.h"
 #include "about_notice.h"
 #include "app_view.h"
@@ -164,6 +166,8 @@ void GuiEventsTest::widgetsFollowTheLogic() {
         effective[kind] += tookEffect;
         QCoreApplication::processEvents();
         QVERIFY2(!p_->app.Terminated(), at);
+        QVERIFY2(CheckState(fGases->State()) == StateFault::None,
+                 (at + " (" + kKindNames[kind] + "): shows a state that cannot exist").constData());
         const QString differs = mismatch();
         QVERIFY2(differs.isEmpty(), (at + " (" + kKindNames[kind] + "): " + differs.toUtf8()).constData());
     }
@@ -189,15 +193,8 @@ void GuiEventsTest::widgetsFollowTheLogic() {
 }
 
 void GuiEventsTest::drift() {
-    // Zero, negative, tiny, huge or ordinary values, as a long lesson's chains could leave.
-    static const double kinds[] = {0.0, -1.0, 1e-300, 5e-324, 1e300, 1e18, -250.0, 0.004};
     GasState s = fGases->State();
-    double* field[] = {&s.Volume, &s.Pressure, &s.Temperature, &s.Quantity1, &s.Quantity2,
-                       &s.Quantity};
-    for (int i = 0, n = 1 + pick(3); i < n; ++i) {
-        *field[pick(6)] = pick(2) ? kinds[pick(8)]
-                                  : std::uniform_real_distribution<double>(-100.0, 1000.0)(rng_);
-    }
+    if (!DriftState(s, rng_)) return;
     fGases->SetState(s);
     p_->view->Dispatch([] {});
 }

@@ -1,5 +1,6 @@
-// Any sequence of a pupil's actions keeps the window consistent and raises no error but the
-// floating-point one.
+// Any sequence of a pupil's actions, each checked as a whole as the dispatch point checks it,
+// keeps the window consistent, never shows a state that cannot exist, leaves no trace when
+// refused or failed, and raises no error but the floating-point one.
 #include <QtTest>
 
 #include <cmath>
@@ -9,11 +10,16 @@
 #include <string>
 
 #include "action_arguments.h"
+#include "action_guard.h"
+#include "drift.h"
 #include "float_error.h"
 #include "gases.h"
 #include "help.h"
+#include "random_source.h"
+#include "window_observer.h"
 
 using namespace kinetra;
+using kinetra::testing::WindowHash;
 
 namespace {
 
@@ -82,20 +88,9 @@ private:
         return *all[Pick(5)];
     }
 
-    // A value far from anything a slider gives: zero, negative, tiny, huge, or ordinary.
-    double Wild() {
-        static const double kinds[] = {0.0, -1.0, 1e-300, 5e-324, 1e300, 1e18, -250.0, 0.004};
-        if (Pick(2)) return kinds[Pick(8)];
-        return std::uniform_real_distribution<double>(-100.0, 1000.0)(rng_);
-    }
-
-    // Leave the state where a long lesson could have driven it, away from the sliders.
     void Drift(TfGases& g) {
         GasState s = g.State();
-        double* field[] = {&s.Volume, &s.Pressure, &s.Temperature, &s.Quantity1, &s.Quantity2,
-                           &s.Quantity};
-        for (int i = 0, n = 1 + Pick(3); i < n; ++i) *field[Pick(6)] = Wild();
-        g.SetState(s);
+        if (DriftState(s, rng_)) g.SetState(s);
     }
 
     std::mt19937_64 rng_;
@@ -119,14 +114,38 @@ void RandomActionsTest::windowStaysConsistent() {
     const QByteArray where = "seed " + QByteArray::number(qulonglong(g_seed)) + ", action ";
     long long floatErrors = 0;
 
+    ActionGuard guard(g);
+    long long refused = 0;
+    RandomState randomBefore;
     for (long long i = 0; i < g_actions; ++i) {
         const QByteArray at = where + QByteArray::number(i);
+        const std::uint64_t before = WindowHash(g);
+        SaveRandom(randomBefore);
+        bool failed = false;
+        guard.Begin();
         try {
             pupil.Act(g, *fHelp);
         } catch (const FloatError&) {
             ++floatErrors;  // the error box would show it; the window must go on working
+            failed = true;
+            guard.Undo();
         } catch (const std::exception& e) {
             QFAIL((at + ": unexpected error: " + e.what()).constData());
+        }
+        const StateFault fault = guard.Finish();
+        refused += fault != StateFault::None;
+
+        const GasState& shown = g.State();
+        QVERIFY2(CheckState(shown) == StateFault::None,
+                 (at + QString::asprintf(": shows V %.17g, P %.17g, T %.17g, Q %.17g of %.17g "
+                                            "and %.17g", shown.Volume, shown.Pressure,
+                                            shown.Temperature, shown.Quantity, shown.Quantity1,
+                                            shown.Quantity2).toUtf8()).constData());
+        if (failed || fault != StateFault::None) {
+            QVERIFY2(WindowHash(g) == before, (at + ": an undone action left a trace").constData());
+            RandomState randomAfter;
+            SaveRandom(randomAfter);
+            QVERIFY2(randomAfter == randomBefore, (at + ": the draws moved on").constData());
         }
 
         QVERIFY2(g.Molecules1().size() == std::size_t(g.LastMolecule1() + 1), at);
@@ -151,8 +170,8 @@ void RandomActionsTest::windowStaysConsistent() {
                      (at + ": " + e->Name.c_str() + " shows \"" + e->Text.c_str() + "\"").constData());
         }
     }
-    qInfo("%lld actions from seed %llu, %lld floating-point errors", g_actions,
-          static_cast<unsigned long long>(g_seed), floatErrors);
+    qInfo("%lld actions from seed %llu: %lld refused, %lld floating-point errors", g_actions,
+          static_cast<unsigned long long>(g_seed), refused, floatErrors);
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,31 @@
+// One user action checked as a whole: undone when it fails or when it leaves the gas in a
+// state that cannot exist.
+#pragma once
+
+#include "state_check.h"
+#include "window_snapshot.h"
+
+namespace kinetra {
+
+class TfGases;
+
+// The guard of the one way in. A user action is everything that one event sets off, nested
+// handler runs included, so the guard is used around the outermost run only.
+class ActionGuard {
+public:
+    explicit ActionGuard(TfGases& form) : form_(form) {}
+
+    // Remembers the window as it is before the action.
+    void Begin() { before_.Take(form_); }
+    // Puts the window back as it was at Begin: for an action that raised an error.
+    void Undo() { before_.Restore(form_); }
+    // Checks the state that the action left; when it cannot exist, undoes the action and
+    // returns why, else returns StateFault::None and keeps the action.
+    StateFault Finish();
+
+private:
+    TfGases& form_;
+    WindowSnapshot before_;
+};
+
+}  // namespace kinetra

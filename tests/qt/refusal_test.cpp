@@ -1,0 +1,105 @@
+// Changes that cannot be made, through the real widgets: a refused change and a failed one
+// leave the window as the pupil saw it before.
+#include <QtTest>
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSlider>
+
+#include <optional>
+
+#include "gas_laws.h"
+#include "pupil_actions.h"
+#include "state_check.h"
+
+class RefusalTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { kinetra::PrepareToolkit(); }
+    void init() {
+        f.emplace();
+        QVERIFY(f->showMain());
+    }
+    void cleanup() { f.reset(); }
+
+    void refusedChangeLeavesTheWindowAsItWas();
+    void failedChangeIsUndoneBeforeTheBox();
+
+private:
+    // The window as painted now. The first grab after a change may paint a slider's ticks in
+    // another colour than every grab after it, so the picture is taken twice.
+    QImage picture() const {
+        f->mainWindow()->grab();
+        return f->mainWindow()->grab().toImage();
+    }
+
+    std::optional<ViewFixture> f;
+};
+
+// Avogadro's law at 76 K with the volume pushed to its end would give 3.57 mol made of 6.8
+// and 6 mol; the End key changes nothing on the screen.
+void RefusalTest::refusedChangeLeavesTheWindowAsItWas() {
+    for (const char* step : {"pick Gas quantity", "key tbTemperature Home", "click rbAvogadro"}) {
+        pupil::Act(*f, QString::fromLatin1(step));
+    }
+    auto* volume = f->widget<QSlider>("tbVolume");
+    volume->setFocus();  // the key's target has the focus, which is drawn
+    const QImage before = picture();
+    const kinetra::GasState state = f->gases().State();
+
+    QTest::keyClick(volume, Qt::Key_End);
+    QCOMPARE(volume->value(), 224);
+    QCOMPARE(f->gases().tbVolume.Position(), 224);
+    QVERIFY(picture() == before);
+    QCOMPARE(std::memcmp(&f->gases().State(), &state, sizeof state), 0);
+
+    // The next change that can be made is made.
+    QTest::keyClick(volume, Qt::Key_Left);
+    QCOMPARE(f->gases().tbVolume.Position(), 214);
+}
+
+// A handler that moves the volume slider and then meets a zero denominator: when the error
+// box shows, the change is already undone; after OK the window works on.
+void RefusalTest::failedChangeIsUndoneBeforeTheBox() {
+    kinetra::TfGases& g = f->gases();
+    f->dispatch([&g] {
+        g.cbResult.UserPick(1);  // "Pressure": the volume slider is free
+        g.btCalc.OnClick = [&g] {
+            g.tbVolume.SetPosition(500);
+            (void)kinetra::CalcTemperature(g.State().Volume, g.State().Pressure, 0.0);
+        };
+    });
+    const kinetra::GasState state = g.State();
+    const QImage before = picture();
+
+    // What the logic holds while the box shows.
+    bool seen = false, restored = false;
+    int position = 0;
+    auto* poll = new QTimer(f->mainWindow());
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        seen = true;
+        position = g.tbVolume.Position();
+        restored = g.edVolume.Text == "22.4" && std::memcmp(&g.State(), &state, sizeof state) == 0;
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll->start(10);
+    QTest::mouseClick(f->widget("btCalc"), Qt::LeftButton);
+    QVERIFY(seen);
+    QCOMPARE(position, 224);
+    QVERIFY(restored);
+
+    f->widget("btCalc")->clearFocus();
+    QVERIFY(picture() == before);
+    pupil::ClickTrack(f->widget<QSlider>("tbVolume"), true);
+    QCOMPARE(g.tbVolume.Position(), 274);
+    QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("27.4"));
+    QVERIFY(kinetra::CheckState(g.State()) == kinetra::StateFault::None);
+}
+
+QTEST_MAIN(RefusalTest)
+#include "refusal_test.moc"
