@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QStyleFactory>
 
 #include "about_notice.h"
 #include "accessible_controls.h"
@@ -16,11 +17,13 @@
 #include "help.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "slider_track_style.h"
 
 namespace kinetra {
 
 void PrepareToolkit() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(
+        new SliderTrackStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The layouts were drawn for a compact face; where the condensed sans face is installed
     // it keeps the captions close to their designed widths.
     QFont font = QApplication::font();

@@ -17,8 +17,8 @@
 
 namespace pupil {
 
-// A point on the slider's groove beside the handle, towards the upper end or the lower one.
-// Under the Fusion style only the groove's line takes a click, so it is at the handle's height.
+// A point on the slider's groove beside the handle, towards the upper end or the lower one,
+// at the handle's height.
 inline QPoint TrackPoint(QSlider* slider, bool up) {
     return QPoint(up ? slider->width() - 4 : 4, SliderHandle(*slider).center().y());
 }
