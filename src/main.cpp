@@ -11,6 +11,7 @@
 #include "help.h"
 #include "main_window.h"
 #include "toolkit_start.h"
+#include "translation.h"
 
 // Exit codes: 0 after the loop (or the error box's Abort), after --help and after --version;
 // 1 when the program cannot start (no desktop, or an error before the windows exist);
@@ -23,6 +24,8 @@ int main(int argc, char* argv[]) {
     }
 
     const kinetra::Toolkit toolkit(commandLine.qtArguments);
+    // The language of the texts, for as long as the windows show them.
+    const kinetra::Translations translations(commandLine.language);
     kinetra::Application app;
     std::unique_ptr<kinetra::AppView> view;  // declared after app: the views go first
     const kinetra::Guarded started = kinetra::RunGuarded(nullptr, [&] {

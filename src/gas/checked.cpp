@@ -7,6 +7,7 @@
 #include <string>
 
 #include "float_error.h"
+#include "text_mark.h"
 
 namespace kinetra {
 
@@ -23,9 +24,10 @@ constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0};  // by number of d
 }  // namespace
 
 FloatError::FloatError(Kind kind)
-    : std::runtime_error(kind == Kind::DivisionByZero     ? "Division by zero"
-                         : kind == Kind::InvalidOperation ? "Invalid floating point operation"
-                                                          : "Floating point overflow"),
+    : std::runtime_error(
+          kind == Kind::DivisionByZero     ? KT_TEXT("Kinetra", "Division by zero")
+          : kind == Kind::InvalidOperation ? KT_TEXT("Kinetra", "Invalid floating point operation")
+                                           : KT_TEXT("Kinetra", "Floating point overflow")),
       kind_(kind) {}
 
 double Add(double a, double b) { return Finite(a + b); }

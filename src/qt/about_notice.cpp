@@ -10,6 +10,7 @@
 #include "accessible_text.h"
 #include "form.h"
 #include "readable_colours.h"
+#include "translation.h"
 
 namespace kinetra {
 
@@ -20,12 +21,7 @@ constexpr int kCloseBox = 14;  // pixels, the square with the cross
 
 }  // namespace
 
-QString AboutNotice::DisplayText(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
-}
+QString AboutNotice::DisplayText(const std::string& text) { return Translated(text); }
 
 AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -58,7 +54,7 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
 
 void AboutNotice::Sync() {
     KeepReadable(*this, notifier_.Background, QPalette::Window, QPalette::WindowText);
-    const QString title = QString::fromStdString(notifier_.Title);
+    const QString title = Translated(notifier_.Title);
     if (title_->text() != title) title_->setText(title);
     const QString text = DisplayText(notifier_.Text);
     if (text_->text() != text) text_->setText(text);

@@ -23,7 +23,8 @@ public:
     // hides the notice as the notifier says.
     void Sync() override;
 
-    // The notifier's text as Qt shows it: every CR, LF or CR LF is one line break.
+    // The notifier's text as Qt shows it: translated line by line, every CR, LF or CR LF
+    // one line break.
     static QString DisplayText(const std::string& text);
 
 protected:

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWidget>
@@ -19,52 +20,52 @@ namespace {
 
 struct AccessibleName {
     std::string_view object;  // the widget's objectName, its control's layout name
-    const char* name;         // UTF-8
+    const char* name;         // UTF-8, English; translated when it is given
 };
 
 // Labels and buttons not listed here are named by their captions. The gauges' letters and
 // scale marks say little on their own, so they are listed.
 constexpr AccessibleName kNames[] = {
-    {"mMain", "Main menu"},
-    {"mFile", "File menu"},
-    {"mHelp", "Help menu"},
-    {"canvas", "Molecule box, thermometer and barometer"},
-    {"edVolume", "Volume in litres"},
-    {"edPressure", "Pressure in kilopascals"},
-    {"edPressureATM", "Pressure in atmospheres"},
-    {"edTemperature", "Temperature in kelvin"},
-    {"edTemperatureC", "Temperature in degrees Celsius"},
-    {"edGas", "Total gas in moles"},
-    {"edGas1", "Gas 1 (blue) in moles"},
-    {"edGas2", "Gas 2 (green) in moles"},
-    {"edPressure1", "Partial pressure of gas 1 in kilopascals"},
-    {"edPressure2", "Partial pressure of gas 2 in kilopascals"},
-    {"rbBoyle", "Law: Boyle\u2019s law"},
-    {"rbAmontons", "Law: Amontons\u2019s law"},
-    {"rbCharles", "Law: Charles\u2019s law"},
-    {"rbAvogadro", "Law: Avogadro\u2019s law"},
-    {"rbIdeal", "Law: Ideal gas law"},
-    {"memoLaw", "Law statement"},
-    {"memoDescription", "Instructions"},
-    {"Laws", "Gas law"},
-    {"tbVolume", "Volume"},
-    {"tbPressure", "Pressure"},
-    {"tbTemperature", "Temperature"},
-    {"tbGas1", "Gas 1 (blue)"},
-    {"tbGas2", "Gas 2 (green)"},
-    {"cbResult", "Value to be calculated"},
-    {"btCalc", "Calculate"},
-    {"Label17", "Thermometer"},
-    {"Label18", "Barometer"},
-    {"Label19", "Thermometer scale, -250 \u00b0C"},
-    {"Label20", "Thermometer scale, 1000 \u00b0C"},
-    {"Label21", "Thermometer scale, 0 \u00b0C"},
-    {"Label22", "Barometer scale, 0 atm"},
-    {"Label23", "Barometer scale, 5 atm"},
-    {"Label25", "Barometer scale, 1 atm"},
-    {"memoHelp", "Help text"},
-    {"btClose", "Close"},
-    {"popAbout", "About notice"},
+    {"mMain", QT_TRANSLATE_NOOP("Kinetra", "Main menu")},
+    {"mFile", QT_TRANSLATE_NOOP("Kinetra", "File menu")},
+    {"mHelp", QT_TRANSLATE_NOOP("Kinetra", "Help menu")},
+    {"canvas", QT_TRANSLATE_NOOP("Kinetra", "Molecule box, thermometer and barometer")},
+    {"edVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume in litres")},
+    {"edPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure in kilopascals")},
+    {"edPressureATM", QT_TRANSLATE_NOOP("Kinetra", "Pressure in atmospheres")},
+    {"edTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature in kelvin")},
+    {"edTemperatureC", QT_TRANSLATE_NOOP("Kinetra", "Temperature in degrees Celsius")},
+    {"edGas", QT_TRANSLATE_NOOP("Kinetra", "Total gas in moles")},
+    {"edGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue) in moles")},
+    {"edGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green) in moles")},
+    {"edPressure1", QT_TRANSLATE_NOOP("Kinetra", "Partial pressure of gas 1 in kilopascals")},
+    {"edPressure2", QT_TRANSLATE_NOOP("Kinetra", "Partial pressure of gas 2 in kilopascals")},
+    {"rbBoyle", QT_TRANSLATE_NOOP("Kinetra", "Law: Boyle\u2019s law")},
+    {"rbAmontons", QT_TRANSLATE_NOOP("Kinetra", "Law: Amontons\u2019s law")},
+    {"rbCharles", QT_TRANSLATE_NOOP("Kinetra", "Law: Charles\u2019s law")},
+    {"rbAvogadro", QT_TRANSLATE_NOOP("Kinetra", "Law: Avogadro\u2019s law")},
+    {"rbIdeal", QT_TRANSLATE_NOOP("Kinetra", "Law: Ideal gas law")},
+    {"memoLaw", QT_TRANSLATE_NOOP("Kinetra", "Law statement")},
+    {"memoDescription", QT_TRANSLATE_NOOP("Kinetra", "Instructions")},
+    {"Laws", QT_TRANSLATE_NOOP("Kinetra", "Gas law")},
+    {"tbVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume")},
+    {"tbPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure")},
+    {"tbTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature")},
+    {"tbGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue)")},
+    {"tbGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green)")},
+    {"cbResult", QT_TRANSLATE_NOOP("Kinetra", "Value to be calculated")},
+    {"btCalc", QT_TRANSLATE_NOOP("Kinetra", "Calculate")},
+    {"Label17", QT_TRANSLATE_NOOP("Kinetra", "Thermometer")},
+    {"Label18", QT_TRANSLATE_NOOP("Kinetra", "Barometer")},
+    {"Label19", QT_TRANSLATE_NOOP("Kinetra", "Thermometer scale, -250 \u00b0" "C")},
+    {"Label20", QT_TRANSLATE_NOOP("Kinetra", "Thermometer scale, 1000 \u00b0" "C")},
+    {"Label21", QT_TRANSLATE_NOOP("Kinetra", "Thermometer scale, 0 \u00b0" "C")},
+    {"Label22", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 0 atm")},
+    {"Label23", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 5 atm")},
+    {"Label25", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 1 atm")},
+    {"memoHelp", QT_TRANSLATE_NOOP("Kinetra", "Help text")},
+    {"btClose", QT_TRANSLATE_NOOP("Kinetra", "Close")},
+    {"popAbout", QT_TRANSLATE_NOOP("Kinetra", "About notice")},
 };
 
 // A slider's value is its position over positionsPerUnit, in the unit of its read-out.
@@ -82,7 +83,7 @@ constexpr SliderUnit kSliderUnits[] = {
 // The table's name for an object name; empty when the table has none.
 QString TableName(std::string_view object) {
     for (const AccessibleName& entry : kNames) {
-        if (entry.object == object) return QString::fromUtf8(entry.name);
+        if (entry.object == object) return QCoreApplication::translate("Kinetra", entry.name);
     }
     return QString();
 }
@@ -98,12 +99,12 @@ QString Text(double value, const std::string& separator) {
     return QString::fromStdString(FloatToText(value, separator));
 }
 
-QString Circles(std::size_t count, const char* colour, int gas) {
-    return QStringLiteral("%1 %2 circle%3 (gas %4)")
-        .arg(count)
-        .arg(QLatin1String(colour))
-        .arg(count == 1 ? QString() : QStringLiteral("s"))
-        .arg(gas);
+QString Circles(std::size_t count, int gas) {
+    const char* one = gas == 1 ? QT_TRANSLATE_NOOP("Kinetra", "%1 blue circle (gas 1)")
+                               : QT_TRANSLATE_NOOP("Kinetra", "%1 green circle (gas 2)");
+    const char* many = gas == 1 ? QT_TRANSLATE_NOOP("Kinetra", "%1 blue circles (gas 1)")
+                                : QT_TRANSLATE_NOOP("Kinetra", "%1 green circles (gas 2)");
+    return QCoreApplication::translate("Kinetra", count == 1 ? one : many).arg(count);
 }
 
 std::size_t VisibleCount(const std::vector<std::unique_ptr<Shape>>& circles) {
@@ -113,11 +114,12 @@ std::size_t VisibleCount(const std::vector<std::unique_ptr<Shape>>& circles) {
 }
 
 // An empty bar reads as the bottom mark, which the value may lie below.
-QString BarReading(const Shape& bar, const QString& reading, const char* over) {
+QString BarReading(const Shape& bar, const QString& reading, const QString& over) {
     if (bar.Brush == clRed) {
-        return QStringLiteral("above the scale, over %1").arg(QString::fromUtf8(over));
+        return QCoreApplication::translate("Kinetra", "above the scale, over %1").arg(over);
     }
-    return bar.Height <= 0 ? reading + QStringLiteral(" or below") : reading;
+    return bar.Height <= 0 ? QCoreApplication::translate("Kinetra", "%1 or below").arg(reading)
+                           : reading;
 }
 
 }  // namespace
@@ -144,13 +146,11 @@ void ExposeControls(const TfGases& form, QWidget& client) {
 
 QString CanvasDescription(const TfGases& form) {
     const std::string& sep = form.DecimalSeparator;
-    QString box = QStringLiteral("Molecule box: ");
-    if (form.imVOverflow.Visible) {
-        box += QStringLiteral("cannot be drawn");
-    } else {
-        box += Circles(VisibleCount(form.Molecules1()), "blue", 1) + QStringLiteral(", ") +
-               Circles(VisibleCount(form.Molecules2()), "green", 2);
-    }
+    const QString box =
+        form.imVOverflow.Visible
+            ? QCoreApplication::translate("Kinetra", "cannot be drawn")
+            : Circles(VisibleCount(form.Molecules1()), 1) + QStringLiteral(", ") +
+                  Circles(VisibleCount(form.Molecules2()), 2);
 
     // The frames are 250 pixels for 1250 °C and for 5 atm.
     const int celsius = 5 * form.shT.Height - 250;
@@ -160,9 +160,10 @@ QString CanvasDescription(const TfGases& form) {
     const QString barometer =
         QStringLiteral("%1 atm (%2 kPa)").arg(Text(atm, sep), Text(atm * KilopascalsPerAtmosphere, sep));
 
-    return box + QStringLiteral(". Thermometer: ") +
-           BarReading(form.shT, thermometer, "1000 \u00b0C") + QStringLiteral(". Barometer: ") +
-           BarReading(form.shP, barometer, "5 atm") + QStringLiteral(".");
+    return QCoreApplication::translate("Kinetra",
+                                       "Molecule box: %1. Thermometer: %2. Barometer: %3.")
+        .arg(box, BarReading(form.shT, thermometer, QStringLiteral("1000 \u00b0C")),
+             BarReading(form.shP, barometer, QStringLiteral("5 atm")));
 }
 
 LiveDescriptions::LiveDescriptions(const TfGases& form, QWidget& client)
@@ -186,7 +187,8 @@ void LiveDescriptions::Update() {
     for (const auto& [slider, label] : sliders_) {
         // A red label: the slider stands at an end of its range, not at the value.
         const QString note = label->FontColor == clRed
-                                 ? QStringLiteral("The value lies outside this slider's range; "
+                                 ? QCoreApplication::translate(
+                                       "Kinetra", "The value lies outside this slider's range; "
                                                   "the slider stands at its end.")
                                  : QString();
         if (slider->accessibleDescription() != note) slider->setAccessibleDescription(note);

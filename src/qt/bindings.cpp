@@ -20,6 +20,7 @@
 #include "readable_colours.h"
 #include "radiobutton.h"
 #include "trackbar.h"
+#include "translation.h"
 
 namespace kinetra {
 
@@ -68,7 +69,7 @@ void AutoSizeWidth(const Control& c, QWidget* w) {
 void SyncCommon(const Control& c, QWidget* w) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
-    const QString tip = c.ShowHint ? ToQString(c.Hint) : QString();
+    const QString tip = c.ShowHint ? Translated(c.Hint) : QString();
     if (w->toolTip() != tip) w->setToolTip(tip);
 }
 
@@ -99,7 +100,7 @@ public:
 
 private:
     void SyncOwn() override {
-        const QString caption = ToQString(c_.Caption);
+        const QString caption = Translated(c_.Caption);
         if (w_->text() != caption) w_->setText(caption);
         AutoSizeWidth(c_, w_);
         if (c_.FontColor.role == Color::Role::Default) {
@@ -147,10 +148,10 @@ private:
                                            : Qt::ScrollBarAlwaysOff);
         KeepReadable(*w_, c_.Background, QPalette::Base, QPalette::Text);
         // Rewriting the same text would scroll back to the top; the help text's reader
-        // keeps his place.
+        // keeps his place. Each line is translated on its own, a paragraph at a time.
         const std::string text = c_.Text();
         if (text != shown_) {
-            w_->setPlainText(ToQString(text));
+            w_->setPlainText(Translated(text));
             shown_ = text;
         }
     }
@@ -172,7 +173,7 @@ public:
 
 private:
     void SyncOwn() override {
-        const QString caption = ToQString(c_.Caption);
+        const QString caption = Translated(c_.Caption);
         if (w_->text() != caption) w_->setText(caption);
     }
 };
@@ -197,7 +198,7 @@ public:
 
 private:
     void SyncOwn() override {
-        const QString caption = ToQString(c_.Caption);
+        const QString caption = Translated(c_.Caption);
         if (w_->text() != caption) w_->setText(caption);
         AutoSizeWidth(c_, w_);
         if (w_->isChecked() != c_.Checked()) w_->setChecked(c_.Checked());
@@ -273,7 +274,9 @@ private:
     void SyncOwn() override {
         if (c_.Items() != shown_) {
             QStringList items;
-            for (const std::string& item : c_.Items()) items << ToQString(item);
+            // The logic knows its items by their English names; only the widget shows them
+            // translated.
+            for (const std::string& item : c_.Items()) items << Translated(item);
             w_->clear();
             w_->addItems(items);
             shown_ = c_.Items();

@@ -37,6 +37,15 @@ constexpr const char* kUnlistedQtFlags[] = {"widgetcount", "nograb", "dograb", "
 std::vector<OptionRow> OptionTable() {
     using O = QCommandLineOption;
     std::vector<OptionRow> table = {
+        {O(QStringLiteral("language"),
+           QStringLiteral("Shows the texts in the language <code> (de, es, fr; en for English) "
+                          "instead of the system's."),
+           QStringLiteral("code")),
+         false,
+         [](const QString& value, CommandLine& c) {
+             c.language = value;
+             return QString();
+         }},
         {O(QStringLiteral("platform"),
            QStringLiteral("Opens the windows through Qt's platform plugin <name>; "
                           "\"offscreen\" runs without a display."),

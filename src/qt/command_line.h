@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kinetra {
 
 // What the command line asks of one run of the program.
@@ -20,6 +22,9 @@ struct CommandLine {
     // The settings of a run, each read by its row in the table of options in command_line.cpp.
     // A new option adds its field here and its row there.
     QString style;  // the Qt style asked for with -style, in place of the pinned Fusion
+    // The language asked for with --language, in place of the system's; an unknown one
+    // leaves the texts English.
+    std::optional<QString> language;
 };
 
 // Reads the arguments (the first one names the program). Qt's standard options, such as

@@ -1,4 +1,4 @@
-// Reading the decimal separator from the system locale.
+// Reading the decimal separator from the system locale or the spoken language.
 #include "decimal_separator.h"
 
 #include <QLocale>
@@ -18,7 +18,12 @@ std::string DecimalSeparatorFrom(const QString& decimalPoint) {
 }
 
 std::string SystemDecimalSeparator() {
-    return DecimalSeparatorFrom(QLocale::system().decimalPoint());
+    // The default locale differs from the system's only in a language that the program
+    // speaks instead of the system's (Translations): then the numbers are written its way.
+    const QLocale system = QLocale::system();
+    const QLocale spoken;
+    return DecimalSeparatorFrom(
+        (spoken.language() == system.language() ? system : spoken).decimalPoint());
 }
 
 }  // namespace kinetra

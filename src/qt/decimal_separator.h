@@ -11,7 +11,8 @@ namespace kinetra {
 // (empty, or a broken UTF-16 sequence).
 std::string DecimalSeparatorFrom(const QString& decimalPoint);
 
-// The decimal separator of the system locale, read afresh at each call.
+// The decimal separator of the read-outs, read afresh at each call: the system locale's,
+// unless the program speaks another language than the system's, then that language's.
 std::string SystemDecimalSeparator();
 
 }  // namespace kinetra

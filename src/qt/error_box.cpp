@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "translation.h"
+
 namespace kinetra {
 
 bool ShowErrorBox(QWidget* parent, const QString& message) noexcept {
@@ -38,7 +40,9 @@ Guarded RunGuarded(QWidget* parent, const std::function<void()>& work) noexcept 
             work();
             return Guarded::Done;
         } catch (const std::exception& e) {
-            message = QString::fromUtf8(e.what());
+            message = Translated(e.what());
+        } catch (...) {
+            message = QCoreApplication::translate("Kinetra", "An unexpected error occurred.");
         }
     } catch (...) {
     }

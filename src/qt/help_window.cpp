@@ -6,6 +6,7 @@
 
 #include "accessible_text.h"
 #include "help.h"
+#include "translation.h"
 
 namespace kinetra {
 
@@ -14,7 +15,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form), dispatcher_(dispatcher) {
     setObjectName(QString::fromStdString(form.Name));
-    setWindowTitle(QString::fromStdString(form.Caption));
+    setWindowTitle(Translated(form.Caption));
     for (Control* c : form.Controls()) {
         if (auto b = BindControl(*c, this, dispatcher)) bindings_.push_back(std::move(b));
     }

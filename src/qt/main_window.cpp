@@ -10,6 +10,7 @@
 #include "decimal_separator.h"
 #include "menu_keys.h"
 #include "gases.h"
+#include "translation.h"
 
 namespace kinetra {
 
@@ -28,7 +29,7 @@ bool IsPainted(const Control& c) {
 MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
     : QMainWindow(nullptr, kFrame), form_(form), dispatcher_(dispatcher) {
     setObjectName(ToQString(form.Name));
-    setWindowTitle(ToQString(form.Caption));
+    setWindowTitle(Translated(form.Caption));
     BuildMenu(form.mMain);
 
     client_ = new QWidget(this);
@@ -62,12 +63,12 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
     bar->setFixedHeight(kMenuBarHeight);
     AccessKeys menus;
     for (MenuItem* menuItem : mainMenu.Items) {
-        QMenu* menu = bar->addMenu(menus.Mark(ToQString(menuItem->Caption)));
+        QMenu* menu = bar->addMenu(menus.Mark(Translated(menuItem->Caption)));
         menu->setObjectName(ToQString(menuItem->Name));
         menu->menuAction()->setObjectName(ToQString(menuItem->Name));
         AccessKeys items;
         for (MenuItem* item : menuItem->Items) {
-            QAction* action = menu->addAction(items.Mark(ToQString(item->Caption)));
+            QAction* action = menu->addAction(items.Mark(Translated(item->Caption)));
             action->setObjectName(ToQString(item->Name));
             action->setShortcut(ShortcutKey(item->ShortCut));
             Dispatcher& d = dispatcher_;

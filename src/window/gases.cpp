@@ -16,7 +16,7 @@ constexpr int kScaleFont = -12;    // Font.Height of the gauges' scale marks
 }  // namespace
 
 TfGases::TfGases(Application& app)
-    : Form(app, "fGases", "The Ideal Gas Law", 40, 13, 1150, 745) {
+    : Form(app, "fGases", KT_TEXT("Kinetra", "The Ideal Gas Law"), 40, 13, 1150, 745) {
     // Creation order is stacking order: among painted controls a later one lies above.
     for (Control* c : std::initializer_list<Control*>{
              &Label1, &edVolume, &Label2, &edPressure, &Label3, &edTemperature, &Label4, &edGas,
@@ -63,11 +63,11 @@ TfGases::TfGases(Application& app)
     memoDescription.TabOrder = order++;
     memoLaw.TabOrder = order++;
 
-    rbBoyle.Hint = "V = k \u00b71/P)";
-    rbAmontons.Hint = "P = k\u00b7T";
-    rbCharles.Hint = "V = k\u00b7T";
-    rbAvogadro.Hint = "V = k\u00b7n";
-    rbIdeal.Hint = "P\u00b7V = n\u00b7R\u00b7T";
+    rbBoyle.Hint = KT_TEXT("Kinetra", "V = k \u00b7" "1/P)");
+    rbAmontons.Hint = KT_TEXT("Kinetra", "P = k\u00b7T");
+    rbCharles.Hint = KT_TEXT("Kinetra", "V = k\u00b7T");
+    rbAvogadro.Hint = KT_TEXT("Kinetra", "V = k\u00b7n");
+    rbIdeal.Hint = KT_TEXT("Kinetra", "P\u00b7V = n\u00b7R\u00b7T");
     for (RadioButton* rb : Laws.Buttons()) {
         rb->FontBold = true;
         rb->ShowHint = true;
@@ -84,7 +84,7 @@ TfGases::TfGases(Application& app)
     for (const char* name : ResultNames) cbResult.Append(name);
 
     popAbout.Background = clPaleYellow;
-    popAbout.Title = "The Ideal Gas Law";
+    popAbout.Title = KT_TEXT("Kinetra", "The Ideal Gas Law");
     popAbout.Text = "Text";
 
     mMain.Items = {&mFile, &mHelp};
@@ -147,9 +147,9 @@ void TfGases::mHelpAboutClick() {
         popAbout.Hide();
         return;
     }
-    popAbout.Text = std::string("Chemistry: Determination of gas properties based on the Ideal "
-                                "Gas Law.\r\r") +
-                    "Version 1.0, released in March 2018";
+    popAbout.Text = std::string(KT_TEXT("Kinetra", "Chemistry: Determination of gas properties "
+                                                   "based on the Ideal Gas Law.")) +
+                    "\r\r" + KT_TEXT("Kinetra", "Version 1.0, released in March 2018");
     popAbout.Show();
 }
 

@@ -14,13 +14,15 @@
 #include "radiobutton.h"
 #include "readouts.h"
 #include "shape.h"
+#include "text_mark.h"
 #include "trackbar.h"
 
 namespace kinetra {
 
 // The property codes of cbResult.
-inline constexpr std::array<const char*, 4> ResultNames{"Volume", "Pressure", "Temperature",
-                                                         "Gas quantity"};
+inline constexpr std::array<const char*, 4> ResultNames{
+    KT_TEXT("Kinetra", "Volume"), KT_TEXT("Kinetra", "Pressure"),
+    KT_TEXT("Kinetra", "Temperature"), KT_TEXT("Kinetra", "Gas quantity")};
 
 class TfGases : public Form {
 public:
@@ -28,13 +30,13 @@ public:
     ~TfGases() override;
     void DoCreate() override { FormCreate(); }
 
-    MenuItem mFile{"mFile", "File"};
-    MenuItem mFileReset{"mFileReset", "Reset"};
-    MenuItem mFileExit{"mFileExit", "Exit"};
+    MenuItem mFile{"mFile", KT_TEXT("Kinetra", "File")};
+    MenuItem mFileReset{"mFileReset", KT_TEXT("Kinetra", "Reset")};
+    MenuItem mFileExit{"mFileExit", KT_TEXT("Kinetra", "Exit")};
     MenuItem mMain{"mMain", ""};
-    MenuItem mHelp{"mHelp", "Help"};
-    MenuItem mHelpHelp{"mHelpHelp", "Help"};
-    MenuItem mHelpAbout{"mHelpAbout", "About"};
+    MenuItem mHelp{"mHelp", KT_TEXT("Kinetra", "Help")};
+    MenuItem mHelpHelp{"mHelpHelp", KT_TEXT("Kinetra", "Help")};
+    MenuItem mHelpAbout{"mHelpAbout", KT_TEXT("Kinetra", "About")};
     Image imVOverflow{"imVOverflow", 291, 91, 128, 128, "overflow"};
     PopupNotifier popAbout{"popAbout"};
     Shape shP0{"shP0", 736, 20, 25, 250};
@@ -52,17 +54,21 @@ public:
     Edit edPressure1{"edPressure1", 1040, 236, 64, 28};
     Edit edPressure2{"edPressure2", 1040, 284, 64, 28};
     RadioGroup Laws;  // the five law buttons share the window as parent
-    RadioButton rbBoyle{Laws, "rbBoyle", 10, 376, 106, 24, " Boyle\u2019s law"};
-    RadioButton rbAmontons{Laws, "rbAmontons", 183, 376, 137, 24, "Amontons\u2019s law"};
-    RadioButton rbCharles{Laws, "rbCharles", 387, 376, 114, 24, "Charles\u2019s law"};
-    RadioButton rbAvogadro{Laws, "rbAvogadro", 568, 376, 132, 24, "Avogadro\u2019s law"};
-    RadioButton rbIdeal{Laws, "rbIdeal", 767, 376, 114, 24, "Ideal gas law"};
+    RadioButton rbBoyle{Laws, "rbBoyle", 10, 376, 106, 24, KT_TEXT("Kinetra", " Boyle\u2019s law")};
+    RadioButton rbAmontons{Laws, "rbAmontons", 183, 376, 137, 24,
+                           KT_TEXT("Kinetra", "Amontons\u2019s law")};
+    RadioButton rbCharles{Laws, "rbCharles", 387, 376, 114, 24,
+                           KT_TEXT("Kinetra", "Charles\u2019s law")};
+    RadioButton rbAvogadro{Laws, "rbAvogadro", 568, 376, 132, 24,
+                           KT_TEXT("Kinetra", "Avogadro\u2019s law")};
+    RadioButton rbIdeal{Laws, "rbIdeal", 767, 376, 114, 24, KT_TEXT("Kinetra", "Ideal gas law")};
     Memo memoLaw{"memoLaw", 10, 416, 1128, 48};
-    Label laVolume{"laVolume", 10, 501, 71, 20, "Volume (L)"};
-    Label laPressure{"laPressure", 10, 545, 94, 20, "Pressure (atm)"};
-    Label laTemperature{"laTemperature", 10, 587, 113, 20, "Temperature (\u00b0C)"};
-    Label laGas1{"laGas1", 484, 501, 76, 20, "Gas 1 (mol)"};
-    Label laGas2{"laGas2", 484, 550, 76, 20, "Gas 2 (mol)"};
+    Label laVolume{"laVolume", 10, 501, 71, 20, KT_TEXT("Kinetra", "Volume (L)")};
+    Label laPressure{"laPressure", 10, 545, 94, 20, KT_TEXT("Kinetra", "Pressure (atm)")};
+    Label laTemperature{"laTemperature", 10, 587, 113, 20,
+                        KT_TEXT("Kinetra", "Temperature (\u00b0" "C)")};
+    Label laGas1{"laGas1", 484, 501, 76, 20, KT_TEXT("Kinetra", "Gas 1 (mol)")};
+    Label laGas2{"laGas2", 484, 550, 76, 20, KT_TEXT("Kinetra", "Gas 2 (mol)")};
     TrackBar tbVolume{"tbVolume", 136, 496, 280, 31, 100, 800, 224};
     TrackBar tbTemperature{"tbTemperature", 136, 582, 280, 31, -197, 702, 0};
     TrackBar tbPressure{"tbPressure", 136, 540, 280, 31, 28, 224, 100};
@@ -70,31 +76,31 @@ public:
     TrackBar tbGas2{"tbGas2", 576, 540, 280, 28, 0, 157, 10};
     Memo memoDescription{"memoDescription", 10, 632, 1128, 48};
     PickList cbResult{"cbResult", 1029, 535, 109, 28};
-    Button btCalc{"btCalc", 1044, 704, 94, 31, "Calculate"};
-    Label Label1{"Label1", 832, 24, 50, 20, "Volume"};
-    Label Label2{"Label2", 832, 72, 54, 20, "Pressure"};
-    Label Label3{"Label3", 832, 120, 84, 20, "Temperature"};
-    Label Label4{"Label4", 832, 168, 60, 20, "Total gas"};
+    Button btCalc{"btCalc", 1044, 704, 94, 31, KT_TEXT("Kinetra", "Calculate")};
+    Label Label1{"Label1", 832, 24, 50, 20, KT_TEXT("Kinetra", "Volume")};
+    Label Label2{"Label2", 832, 72, 54, 20, KT_TEXT("Kinetra", "Pressure")};
+    Label Label3{"Label3", 832, 120, 84, 20, KT_TEXT("Kinetra", "Temperature")};
+    Label Label4{"Label4", 832, 168, 60, 20, KT_TEXT("Kinetra", "Total gas")};
     Label Label5{"Label5", 1000, 24, 7, 20, "L"};
     Label Label6{"Label6", 1000, 72, 22, 20, "kPa"};
     Label Label7{"Label7", 1000, 120, 9, 20, "K"};
     Label Label8{"Label8", 1000, 168, 26, 20, "mol"};
     Label Label9{"Label9", 1112, 72, 26, 20, "atm"};
     Label Label10{"Label10", 1112, 120, 15, 20, "\u00b0C"};
-    Label Label11{"Label11", 832, 240, 79, 20, "Gas 1 (blue)"};
+    Label Label11{"Label11", 832, 240, 79, 20, KT_TEXT("Kinetra", "Gas 1 (blue)")};
     Label Label12{"Label12", 1000, 240, 26, 20, "mol"};
     Label Label13{"Label13", 1112, 240, 22, 20, "kPa"};
-    Label Label14{"Label14", 832, 288, 88, 20, "Gas 2 (green)"};
+    Label Label14{"Label14", 832, 288, 88, 20, KT_TEXT("Kinetra", "Gas 2 (green)")};
     Label Label15{"Label15", 1000, 288, 26, 20, "mol"};
     Label Label16{"Label16", 1112, 288, 22, 20, "kPa"};
-    Label Label17{"Label17", 704, 288, 8, 20, "T"};
-    Label Label18{"Label18", 744, 288, 8, 20, "P"};
+    Label Label17{"Label17", 704, 288, 8, 20, KT_TEXT("Kinetra", "T")};
+    Label Label18{"Label18", 744, 288, 8, 20, KT_TEXT("Kinetra", "P")};
     Label Label19{"Label19", 665, 255, 23, 15, "-250"};
     Label Label20{"Label20", 664, 20, 24, 15, "1000"};
     Label Label21{"Label21", 682, 214, 6, 15, "0"};
     Label Label22{"Label22", 768, 255, 6, 15, "0"};
     Label Label23{"Label23", 768, 20, 6, 15, "5"};
-    Label Label24{"Label24", 991, 496, 147, 20, "Value to be calculated"};
+    Label Label24{"Label24", 991, 496, 147, 20, KT_TEXT("Kinetra", "Value to be calculated")};
     Label Label25{"Label25", 768, 214, 6, 15, "1"};
 
     void FormCreate();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "form.h"
+#include "text_mark.h"
 
 namespace kinetra {
 
@@ -11,7 +12,7 @@ public:
     ~TfHelp() override;
 
     Memo memoHelp{"memoHelp", 14, 10, 1014, 510};
-    Button btClose{"btClose", 934, 544, 94, 31, "Close"};
+    Button btClose{"btClose", 934, 544, 94, 31, KT_TEXT("Kinetra", "Close")};
 
     void btCloseClick();  // hides the window; it is kept for the next showing
 };

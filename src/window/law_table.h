@@ -21,7 +21,8 @@ struct CelsiusRange {
 struct LawMode {
     RadioButton TfGases::*button;  // the law's radio button
     const char* statement;
-    const char* description;  // two lines are separated by one carriage return
+    const char* description;  // two lines are separated by one carriage return; each line
+                              // is marked for translation on its own
     // The two properties that the law relates while the others are held: their sliders are
     // the ones the pupil may move, and moving one computes the other. The combined law has
     // none: the pupil picks a property in cbResult and presses Calculate.
