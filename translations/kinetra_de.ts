@@ -5,419 +5,419 @@
     <name>Kinetra</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division durch null</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Gleitkommaoperation</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitkommaüberlauf</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Datei</translation>
     </message>
     <message>
         <source>Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü Hilfe</translation>
     </message>
     <message>
         <source>Molecule box, thermometer and barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Molekülkasten, Thermometer und Barometer</translation>
     </message>
     <message>
         <source>Volume in litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen in Litern</translation>
     </message>
     <message>
         <source>Pressure in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck in Kilopascal</translation>
     </message>
     <message>
         <source>Pressure in atmospheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck in Atmosphären</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in Kelvin</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur in Grad Celsius</translation>
     </message>
     <message>
         <source>Total gas in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte Stoffmenge in Mol</translation>
     </message>
     <message>
         <source>Gas 1 (blue) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (blau) in Mol</translation>
     </message>
     <message>
         <source>Gas 2 (green) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (grün) in Mol</translation>
     </message>
     <message>
         <source>Partial pressure of gas 1 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Partialdruck von Gas 1 in Kilopascal</translation>
     </message>
     <message>
         <source>Partial pressure of gas 2 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Partialdruck von Gas 2 in Kilopascal</translation>
     </message>
     <message>
         <source>Law: Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz: Gesetz von Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Law: Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz: Gesetz von Amontons</translation>
     </message>
     <message>
         <source>Law: Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz: Gesetz von Gay-Lussac</translation>
     </message>
     <message>
         <source>Law: Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz: Gesetz von Avogadro</translation>
     </message>
     <message>
         <source>Law: Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz: ideales Gasgesetz</translation>
     </message>
     <message>
         <source>Law statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Aussage des Gesetzes</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anleitung</translation>
     </message>
     <message>
         <source>Volume slider, tenths of a litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumenregler, Zehntelliter</translation>
     </message>
     <message>
         <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckregler, Hundertstel Atmosphäre</translation>
     </message>
     <message>
         <source>Temperature slider, degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperaturregler, Grad Celsius</translation>
     </message>
     <message>
         <source>Gas 1 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler für Gas 1, Hundertstel Mol</translation>
     </message>
     <message>
         <source>Gas 2 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Regler für Gas 2, Hundertstel Mol</translation>
     </message>
     <message>
         <source>Value to be calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesuchte Größe</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometer</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometer</translation>
     </message>
     <message>
         <source>Thermometer scale, -250 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometerskala, -250 °C</translation>
     </message>
     <message>
         <source>Thermometer scale, 1000 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometerskala, 1000 °C</translation>
     </message>
     <message>
         <source>Thermometer scale, 0 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermometerskala, 0 °C</translation>
     </message>
     <message>
         <source>Barometer scale, 0 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometerskala, 0 atm</translation>
     </message>
     <message>
         <source>Barometer scale, 5 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometerskala, 5 atm</translation>
     </message>
     <message>
         <source>Barometer scale, 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Barometerskala, 1 atm</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfetext</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>About notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-Hinweis</translation>
     </message>
     <message>
         <source>%1 blue circle (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blauer Kreis (Gas 1)</translation>
     </message>
     <message>
         <source>%1 green circle (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grüner Kreis (Gas 2)</translation>
     </message>
     <message>
         <source>%1 blue circles (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blaue Kreise (Gas 1)</translation>
     </message>
     <message>
         <source>%1 green circles (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 grüne Kreise (Gas 2)</translation>
     </message>
     <message>
         <source>above the scale, over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>über der Skala, mehr als %1</translation>
     </message>
     <message>
         <source>%1 or below</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder weniger</translation>
     </message>
     <message>
         <source>cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>Molecule box: %1. Thermometer: %2. Barometer: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Molekülkasten: %1. Thermometer: %2. Barometer: %3.</translation>
     </message>
     <message>
         <source>The value lies outside this slider&apos;s range; the slider stands at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert liegt außerhalb des Bereichs dieses Reglers; der Regler steht an seinem Ende.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
     <message>
         <source>The Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ideale Gasgesetz</translation>
     </message>
     <message>
         <source>V = k ·1/P)</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·1/p</translation>
     </message>
     <message>
         <source>P = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>p = k·T</translation>
     </message>
     <message>
         <source>V = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·T</translation>
     </message>
     <message>
         <source>V = k·n</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·n</translation>
     </message>
     <message>
         <source>P·V = n·R·T</source>
-        <translation type="unfinished"></translation>
+        <translation>p·V = n·R·T</translation>
     </message>
     <message>
         <source>Chemistry: Determination of gas properties based on the Ideal Gas Law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemie: Bestimmung von Zustandsgrößen eines Gases mit dem idealen Gasgesetz.</translation>
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0, erschienen im März 2018</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Gas quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoffmenge</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kinetra</translation>
     </message>
     <message>
         <source> Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation> Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Amontons</translation>
     </message>
     <message>
         <source>Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gay-Lussac</translation>
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz</translation>
     </message>
     <message>
         <source>Volume (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (L)</translation>
     </message>
     <message>
         <source>Pressure (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck (atm)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Gas 1 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (mol)</translation>
     </message>
     <message>
         <source>Gas 2 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (mol)</translation>
     </message>
     <message>
         <source>Total gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas gesamt</translation>
     </message>
     <message>
         <source>Gas 1 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (blau)</translation>
     </message>
     <message>
         <source>Gas 2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (grün)</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Kinetra is a chemistry application about the ideal gas laws. It calculates the value of the gas properties (volume, pressure, temperature and quantity) and shows graphically how varying one of them affects the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra ist ein Chemieprogramm zu den idealen Gasgesetzen. Es berechnet die Werte der Zustandsgrößen eines Gases (Volumen, Druck, Temperatur und Stoffmenge) und zeigt grafisch, wie sich die Änderung einer Größe auf die anderen auswirkt.</translation>
     </message>
     <message>
         <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten vier Optionsfelder behandeln jeweils die Proportionalität zwischen zwei Zustandsgrößen, während die beiden anderen Größen konstant gehalten werden. Verschieben Sie den Schieberegler einer der beiden veränderlichen Größen: Der neue Wert der anderen wird berechnet, und die Zeichnung ändert sich entsprechend. Das fünfte Optionsfeld betrifft die allgemeine Gasgleichung „p·V = n·R·T“, wobei R die universelle Gaskonstante ist, „8,314 kPa·L·mol–1·K–1“. Wählen Sie in diesem Modus in der Auswahlliste die zu berechnende Größe, stellen Sie die drei anderen Größen mit den Schiebereglern ein und klicken Sie auf „Berechnen“, um die Berechnung auszuführen.</translation>
     </message>
     <message>
         <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grenzen der Schieberegler sind so gewählt, dass, ausgehend von Normbedingungen („T = 273,15 K und p = 101,325 kPa: 22,4 L enthalten 1 mol Gas“), die Grenzen des Reglers der einen von zwei proportionalen Größen den Grenzen des Reglers der anderen entsprechen. Damit dies für alle vier Grundgesetze gilt, ändern sich die Grenzen des Temperaturreglers, wenn Sie von einem Gesetz zu einem anderen wechseln. Der Befehl „Zurücksetzen“ im Menü „Datei“ bringt das Gas auf Normbedingungen zurück. Abseits der Normbedingungen kann der Wert einer Größe außerhalb der Grenzen ihres Reglers liegen: Die Beschriftung des Reglers wird dann rot, das heißt, die Stellung des Reglers entspricht nicht mehr dem Wert. Das wirkt sich weder auf die anderen Regler noch auf die Berechnung oder die Zeichnung aus; ein Klick auf einen Regler mit roter Beschriftung lässt den Wert seiner Größe jedoch auf das Minimum oder Maximum des Reglers springen.</translation>
     </message>
     <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Zeichnung hat Grenzen. Sinkt die Temperatur oder der Druck unter das Minimum oder steigt über das Maximum des Thermometers oder des Barometers, wird ein roter Balken angezeigt. Wird das Volumen so groß, dass die Moleküle nicht mehr in den dafür vorgesehenen Bereich des Fensters passen, oder übersteigt die Zahl der Moleküle eine feste Höchstzahl, wird ein Fehlersymbol angezeigt. In all diesen Fällen ist nur die Zeichnung betroffen: Die Berechnungen laufen normal weiter, und die angezeigten Werte sind die richtigen.</translation>
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra enthält keinen Hilfetext über ideale Gase als solche. Ruht der Mauszeiger auf einem Optionsfeld, wird die Formel seines Gesetzes angezeigt, und eine kurze Beschreibung des Gesetzes steht im Feld unter den Optionsfeldern. Mehr dazu steht in einem Chemiebuch, zum Beispiel einem Lehrbuch der allgemeinen Chemie: Sein breiter Überblick, seine vielen Übungsaufgaben und seine Beispiele zur Chemie im Alltag machen es zu einem guten Begleiter.</translation>
     </message>
     <message>
         <source>The Ideal Gases Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Die idealen Gasgesetze</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Boyle-Mariotte: Das Volumen einer gegebenen Gasmenge ist bei konstanter Temperatur umgekehrt proportional zum Druck, unter dem es gemessen wird.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Volumen“ das Gasvolumen ändern und den zugehörigen Gasdruck berechnen.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Druck“ den Gasdruck ändern und das zugehörige Gasvolumen berechnen.</translation>
     </message>
     <message>
         <source>Amontons’s law (Gay-Lussac’s law): The pressure of a given amount of gas is directly proportional to its temperature on the kelvin scale when the volume is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Amontons (2. Gesetz von Gay-Lussac): Der Druck einer gegebenen Gasmenge ist bei konstantem Volumen direkt proportional zu ihrer absoluten Temperatur in Kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Druck“ den Gasdruck ändern und die zugehörige Gastemperatur berechnen.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Temperatur“ die Gastemperatur ändern und den zugehörigen Gasdruck berechnen.</translation>
     </message>
     <message>
         <source>Charles’s law: The volume of a given amount of gas is directly proportional to its temperature on the kelvin scale when the pressure is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Gay-Lussac (Gesetz von Charles): Das Volumen einer gegebenen Gasmenge ist bei konstantem Druck direkt proportional zu ihrer absoluten Temperatur in Kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Volumen“ das Gasvolumen ändern und die zugehörige Gastemperatur berechnen.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Temperatur“ die Gastemperatur ändern und das zugehörige Gasvolumen berechnen.</translation>
     </message>
     <message>
         <source>Avogadro’s law: For a confined gas, the volume and number of moles are directly proportional if the pressure and temperature both remain constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetz von Avogadro: Bei konstantem Druck und konstanter Temperatur sind Volumen und Stoffmenge eines eingeschlossenen Gases direkt proportional.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas quantity (number of moles).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Schieberegler „Volumen“ das Gasvolumen ändern und die zugehörige Stoffmenge (in mol) berechnen.</translation>
     </message>
     <message>
         <source>Use &quot;Gas quantity&quot; track bars to change gas 1 / gas 2 quantity (number of moles) and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Schiebereglern „Gas 1“ und „Gas 2“ die Stoffmenge von Gas 1 oder Gas 2 (in mol) ändern und das zugehörige Gasvolumen berechnen.</translation>
     </message>
     <message>
         <source>Ideal gas law: A relation between the pressure, volume, temperature, and number of moles of an ideal gas, obtained by combining Boyle’s, Amontons’s, Charles’s and Avogadro’s laws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideales Gasgesetz: Zusammenhang zwischen Druck, Volumen, Temperatur und Stoffmenge eines idealen Gases, gewonnen durch Verbinden der Gesetze von Boyle-Mariotte, Amontons, Gay-Lussac und Avogadro.</translation>
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Auswahlfeld „Gesuchte Größe“ die Zustandsgröße wählen, die bestimmt werden soll. Mit den Schiebereglern die Werte der übrigen Größen einstellen. Danach auf „Berechnen“ klicken, um die Berechnung auszuführen.</translation>
     </message>
 </context>
 </TS>

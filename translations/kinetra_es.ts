@@ -5,419 +5,419 @@
     <name>Kinetra</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de coma flotante</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú principal</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú Archivo</translation>
     </message>
     <message>
         <source>Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú Ayuda</translation>
     </message>
     <message>
         <source>Molecule box, thermometer and barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja de moléculas, termómetro y barómetro</translation>
     </message>
     <message>
         <source>Volume in litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen en litros</translation>
     </message>
     <message>
         <source>Pressure in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión en kilopascales</translation>
     </message>
     <message>
         <source>Pressure in atmospheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión en atmósferas</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura en kelvin</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura en grados Celsius</translation>
     </message>
     <message>
         <source>Total gas in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad total de gas en moles</translation>
     </message>
     <message>
         <source>Gas 1 (blue) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (azul) en moles</translation>
     </message>
     <message>
         <source>Gas 2 (green) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (verde) en moles</translation>
     </message>
     <message>
         <source>Partial pressure of gas 1 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión parcial del gas 1 en kilopascales</translation>
     </message>
     <message>
         <source>Partial pressure of gas 2 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión parcial del gas 2 en kilopascales</translation>
     </message>
     <message>
         <source>Law: Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley: ley de Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Law: Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley: ley de Gay-Lussac</translation>
     </message>
     <message>
         <source>Law: Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley: ley de Charles</translation>
     </message>
     <message>
         <source>Law: Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley: ley de Avogadro</translation>
     </message>
     <message>
         <source>Law: Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley: ley de los gases ideales</translation>
     </message>
     <message>
         <source>Law statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Enunciado de la ley</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Volume slider, tenths of a litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del volumen, en décimas de litro</translation>
     </message>
     <message>
         <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de la presión, en centésimas de atmósfera</translation>
     </message>
     <message>
         <source>Temperature slider, degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Control de la temperatura, en grados Celsius</translation>
     </message>
     <message>
         <source>Gas 1 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del gas 1, en centésimas de mol</translation>
     </message>
     <message>
         <source>Gas 2 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Control del gas 2, en centésimas de mol</translation>
     </message>
     <message>
         <source>Value to be calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor a calcular</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Termómetro</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Barómetro</translation>
     </message>
     <message>
         <source>Thermometer scale, -250 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del termómetro, -250 °C</translation>
     </message>
     <message>
         <source>Thermometer scale, 1000 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del termómetro, 1000 °C</translation>
     </message>
     <message>
         <source>Thermometer scale, 0 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del termómetro, 0 °C</translation>
     </message>
     <message>
         <source>Barometer scale, 0 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del barómetro, 0 atm</translation>
     </message>
     <message>
         <source>Barometer scale, 5 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del barómetro, 5 atm</translation>
     </message>
     <message>
         <source>Barometer scale, 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala del barómetro, 1 atm</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de ayuda</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>About notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso «Acerca de»</translation>
     </message>
     <message>
         <source>%1 blue circle (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 círculo azul (gas 1)</translation>
     </message>
     <message>
         <source>%1 green circle (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 círculo verde (gas 2)</translation>
     </message>
     <message>
         <source>%1 blue circles (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 círculos azules (gas 1)</translation>
     </message>
     <message>
         <source>%1 green circles (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 círculos verdes (gas 2)</translation>
     </message>
     <message>
         <source>above the scale, over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>por encima de la escala, más de %1</translation>
     </message>
     <message>
         <source>%1 or below</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o menos</translation>
     </message>
     <message>
         <source>cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede dibujar</translation>
     </message>
     <message>
         <source>Molecule box: %1. Thermometer: %2. Barometer: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caja de moléculas: %1. Termómetro: %2. Barómetro: %3.</translation>
     </message>
     <message>
         <source>The value lies outside this slider&apos;s range; the slider stands at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor está fuera del rango de este control; el control está en su extremo.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error inesperado.</translation>
     </message>
     <message>
         <source>The Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>La ley de los gases ideales</translation>
     </message>
     <message>
         <source>V = k ·1/P)</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·1/P</translation>
     </message>
     <message>
         <source>P = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>P = k·T</translation>
     </message>
     <message>
         <source>V = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·T</translation>
     </message>
     <message>
         <source>V = k·n</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·n</translation>
     </message>
     <message>
         <source>P·V = n·R·T</source>
-        <translation type="unfinished"></translation>
+        <translation>P·V = n·R·T</translation>
     </message>
     <message>
         <source>Chemistry: Determination of gas properties based on the Ideal Gas Law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Química: determinación de las propiedades de un gas mediante la ley de los gases ideales.</translation>
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.0, publicada en marzo de 2018</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Gas quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source> Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation> Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Gay-Lussac</translation>
     </message>
     <message>
         <source>Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Charles</translation>
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales</translation>
     </message>
     <message>
         <source>Volume (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen (L)</translation>
     </message>
     <message>
         <source>Pressure (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Presión (atm)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Gas 1 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (mol)</translation>
     </message>
     <message>
         <source>Gas 2 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (mol)</translation>
     </message>
     <message>
         <source>Total gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas total</translation>
     </message>
     <message>
         <source>Gas 1 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 1 (azul)</translation>
     </message>
     <message>
         <source>Gas 2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gas 2 (verde)</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Kinetra is a chemistry application about the ideal gas laws. It calculates the value of the gas properties (volume, pressure, temperature and quantity) and shows graphically how varying one of them affects the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra es una aplicación de química sobre las leyes de los gases ideales. Calcula el valor de las propiedades del gas (volumen, presión, temperatura y cantidad) y muestra gráficamente cómo la variación de una de ellas afecta a las demás.</translation>
     </message>
     <message>
         <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cuatro primeras opciones de los botones de radio tratan cada una de la proporcionalidad entre dos propiedades del gas, mientras las otras dos propiedades se mantienen constantes. Mueva el control deslizante de una de las dos propiedades variables: se calcula el nuevo valor de la otra y el dibujo cambia en consecuencia. La quinta opción trata de la fórmula combinada de la ley de los gases ideales, «P·V = n·R·T», donde R es la constante universal de los gases, «8,314 kPa·L·mol–1·K–1». En este modo, elija en la lista desplegable la propiedad que quiere calcular, ajuste las otras tres propiedades con los controles deslizantes y pulse el botón «Calcular» para hacer el cálculo.</translation>
     </message>
     <message>
         <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los límites de los controles deslizantes están elegidos de modo que, partiendo de las condiciones normales («T = 273,15 K y P = 101,325 kPa: 22,4 L contienen 1 mol de gas»), los límites del control de una de dos propiedades proporcionales se correspondan con los límites del control de la otra. Para que esto se cumpla en las cuatro leyes básicas, los límites del control de temperatura cambian al pasar de una ley a otra. La orden «Restablecer» del menú «Archivo» devuelve el gas a las condiciones normales. Fuera de las condiciones normales, el valor de una propiedad puede quedar fuera de los límites de su control: la etiqueta del control se vuelve entonces roja, lo que significa que la posición del control ya no corresponde al valor. Esto no afecta ni a los demás controles, ni al cálculo, ni al dibujo; pero hacer clic en un control con la etiqueta roja hace saltar el valor de su propiedad al mínimo o al máximo del control.</translation>
     </message>
     <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>El dibujo también tiene límites. Cuando la temperatura o la presión baja del mínimo o supera el máximo del termómetro o del barómetro, se muestra una barra roja. Cuando el volumen se hace demasiado grande para que las moléculas quepan en la zona reservada de la ventana, o el número de moléculas supera un máximo fijo, se muestra un icono de error. En todos estos casos solo se ve afectado el dibujo: los cálculos siguen con normalidad y los valores mostrados son los correctos.</translation>
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra no incluye ningún texto de ayuda sobre los gases ideales en sí. Al dejar el puntero del ratón sobre un botón de radio se muestra la fórmula de su ley, y en el recuadro situado bajo los botones de radio aparece una breve descripción de la ley. Para más detalles, consulte un libro de química, por ejemplo un manual de química general: su amplia cobertura, sus numerosos ejercicios y sus ejemplos de química en la vida cotidiana lo convierten en un buen compañero.</translation>
     </message>
     <message>
         <source>The Ideal Gases Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Las leyes de los gases ideales</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Boyle-Mariotte: a temperatura constante, el volumen de una cantidad dada de gas es inversamente proporcional a la presión a la que se mide.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Volumen» para cambiar el volumen del gas y calcular la presión correspondiente.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Presión» para cambiar la presión del gas y calcular el volumen correspondiente.</translation>
     </message>
     <message>
         <source>Amontons’s law (Gay-Lussac’s law): The pressure of a given amount of gas is directly proportional to its temperature on the kelvin scale when the volume is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Gay-Lussac (ley de Amontons): a volumen constante, la presión de una cantidad dada de gas es directamente proporcional a su temperatura en la escala kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Presión» para cambiar la presión del gas y calcular la temperatura correspondiente.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Temperatura» para cambiar la temperatura del gas y calcular la presión correspondiente.</translation>
     </message>
     <message>
         <source>Charles’s law: The volume of a given amount of gas is directly proportional to its temperature on the kelvin scale when the pressure is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Charles: a presión constante, el volumen de una cantidad dada de gas es directamente proporcional a su temperatura en la escala kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Volumen» para cambiar el volumen del gas y calcular la temperatura correspondiente.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Temperatura» para cambiar la temperatura del gas y calcular el volumen correspondiente.</translation>
     </message>
     <message>
         <source>Avogadro’s law: For a confined gas, the volume and number of moles are directly proportional if the pressure and temperature both remain constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de Avogadro: en un gas encerrado, el volumen y el número de moles son directamente proporcionales si la presión y la temperatura se mantienen constantes.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas quantity (number of moles).</source>
-        <translation type="unfinished"></translation>
+        <translation>Use el control «Volumen» para cambiar el volumen del gas y calcular la cantidad de gas correspondiente (número de moles).</translation>
     </message>
     <message>
         <source>Use &quot;Gas quantity&quot; track bars to change gas 1 / gas 2 quantity (number of moles) and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use los controles «Gas 1» y «Gas 2» para cambiar la cantidad del gas 1 o del gas 2 (número de moles) y calcular el volumen correspondiente.</translation>
     </message>
     <message>
         <source>Ideal gas law: A relation between the pressure, volume, temperature, and number of moles of an ideal gas, obtained by combining Boyle’s, Amontons’s, Charles’s and Avogadro’s laws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ley de los gases ideales: relación entre la presión, el volumen, la temperatura y el número de moles de un gas ideal, que se obtiene al combinar las leyes de Boyle-Mariotte, Gay-Lussac, Charles y Avogadro.</translation>
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la lista «Valor a calcular», elija la propiedad del gas que quiere determinar. Ajuste con los controles deslizantes los valores de las demás propiedades y pulse después el botón «Calcular» para hacer el cálculo.</translation>
     </message>
 </context>
 </TS>

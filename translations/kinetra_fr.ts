@@ -5,419 +5,419 @@
     <name>Kinetra</name>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Division par zéro</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération en virgule flottante invalide</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépassement de capacité en virgule flottante</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>File menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Fichier</translation>
     </message>
     <message>
         <source>Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu Aide</translation>
     </message>
     <message>
         <source>Molecule box, thermometer and barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte des molécules, thermomètre et baromètre</translation>
     </message>
     <message>
         <source>Volume in litres</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume en litres</translation>
     </message>
     <message>
         <source>Pressure in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression en kilopascals</translation>
     </message>
     <message>
         <source>Pressure in atmospheres</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression en atmosphères</translation>
     </message>
     <message>
         <source>Temperature in kelvin</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en kelvins</translation>
     </message>
     <message>
         <source>Temperature in degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Température en degrés Celsius</translation>
     </message>
     <message>
         <source>Total gas in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité totale de gaz en moles</translation>
     </message>
     <message>
         <source>Gas 1 (blue) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 1 (bleu) en moles</translation>
     </message>
     <message>
         <source>Gas 2 (green) in moles</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 2 (vert) en moles</translation>
     </message>
     <message>
         <source>Partial pressure of gas 1 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression partielle du gaz 1 en kilopascals</translation>
     </message>
     <message>
         <source>Partial pressure of gas 2 in kilopascals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression partielle du gaz 2 en kilopascals</translation>
     </message>
     <message>
         <source>Law: Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi&#xa0;: loi de Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Law: Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi&#xa0;: loi de Gay-Lussac</translation>
     </message>
     <message>
         <source>Law: Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi&#xa0;: loi de Charles</translation>
     </message>
     <message>
         <source>Law: Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi&#xa0;: loi d’Avogadro</translation>
     </message>
     <message>
         <source>Law: Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi&#xa0;: loi des gaz parfaits</translation>
     </message>
     <message>
         <source>Law statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Énoncé de la loi</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d’emploi</translation>
     </message>
     <message>
         <source>Volume slider, tenths of a litre</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du volume, en dixièmes de litre</translation>
     </message>
     <message>
         <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur de la pression, en centièmes d’atmosphère</translation>
     </message>
     <message>
         <source>Temperature slider, degrees Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur de la température, en degrés Celsius</translation>
     </message>
     <message>
         <source>Gas 1 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du gaz 1, en centièmes de mole</translation>
     </message>
     <message>
         <source>Gas 2 slider, hundredths of a mole</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseur du gaz 2, en centièmes de mole</translation>
     </message>
     <message>
         <source>Value to be calculated</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur à calculer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Thermometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Thermomètre</translation>
     </message>
     <message>
         <source>Barometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Baromètre</translation>
     </message>
     <message>
         <source>Thermometer scale, -250 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du thermomètre, -250&#xa0;°C</translation>
     </message>
     <message>
         <source>Thermometer scale, 1000 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du thermomètre, 1000&#xa0;°C</translation>
     </message>
     <message>
         <source>Thermometer scale, 0 °C</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du thermomètre, 0&#xa0;°C</translation>
     </message>
     <message>
         <source>Barometer scale, 0 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du baromètre, 0&#xa0;atm</translation>
     </message>
     <message>
         <source>Barometer scale, 5 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du baromètre, 5&#xa0;atm</translation>
     </message>
     <message>
         <source>Barometer scale, 1 atm</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle du baromètre, 1&#xa0;atm</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte d’aide</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>About notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Notice «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>%1 blue circle (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercle bleu (gaz 1)</translation>
     </message>
     <message>
         <source>%1 green circle (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercle vert (gaz 2)</translation>
     </message>
     <message>
         <source>%1 blue circles (gas 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercles bleus (gaz 1)</translation>
     </message>
     <message>
         <source>%1 green circles (gas 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cercles verts (gaz 2)</translation>
     </message>
     <message>
         <source>above the scale, over %1</source>
-        <translation type="unfinished"></translation>
+        <translation>au-dessus de l’échelle, plus de %1</translation>
     </message>
     <message>
         <source>%1 or below</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou moins</translation>
     </message>
     <message>
         <source>cannot be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible à dessiner</translation>
     </message>
     <message>
         <source>Molecule box: %1. Thermometer: %2. Barometer: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte des molécules&#xa0;: %1. Thermomètre&#xa0;: %2. Baromètre&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The value lies outside this slider&apos;s range; the slider stands at its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur sort de la plage de ce curseur&#xa0;; le curseur est en butée.</translation>
     </message>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inattendue s’est produite.</translation>
     </message>
     <message>
         <source>The Ideal Gas Law</source>
-        <translation type="unfinished"></translation>
+        <translation>La loi des gaz parfaits</translation>
     </message>
     <message>
         <source>V = k ·1/P)</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·1/P</translation>
     </message>
     <message>
         <source>P = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>P = k·T</translation>
     </message>
     <message>
         <source>V = k·T</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·T</translation>
     </message>
     <message>
         <source>V = k·n</source>
-        <translation type="unfinished"></translation>
+        <translation>V = k·n</translation>
     </message>
     <message>
         <source>P·V = n·R·T</source>
-        <translation type="unfinished"></translation>
+        <translation>P·V = n·R·T</translation>
     </message>
     <message>
         <source>Chemistry: Determination of gas properties based on the Ideal Gas Law.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chimie&#xa0;: détermination des grandeurs d’un gaz par la loi des gaz parfaits.</translation>
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.0, parue en mars 2018</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Gas quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source> Boyle’s law</source>
-        <translation type="unfinished"></translation>
+        <translation> Boyle-Mariotte</translation>
     </message>
     <message>
         <source>Amontons’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Gay-Lussac</translation>
     </message>
     <message>
         <source>Charles’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Charles</translation>
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi d’Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits</translation>
     </message>
     <message>
         <source>Volume (L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume (L)</translation>
     </message>
     <message>
         <source>Pressure (atm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pression (atm)</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Gas 1 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 1 (mol)</translation>
     </message>
     <message>
         <source>Gas 2 (mol)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 2 (mol)</translation>
     </message>
     <message>
         <source>Total gas</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz total</translation>
     </message>
     <message>
         <source>Gas 1 (blue)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 1 (bleu)</translation>
     </message>
     <message>
         <source>Gas 2 (green)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaz 2 (vert)</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>P</source>
-        <translation type="unfinished"></translation>
+        <translation>P</translation>
     </message>
     <message>
         <source>Kinetra is a chemistry application about the ideal gas laws. It calculates the value of the gas properties (volume, pressure, temperature and quantity) and shows graphically how varying one of them affects the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra est une application de chimie consacrée aux lois des gaz parfaits. Elle calcule la valeur des grandeurs du gaz (volume, pression, température et quantité de matière) et montre graphiquement comment la variation de l’une d’elles agit sur les autres.</translation>
     </message>
     <message>
         <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les quatre premiers boutons d’option portent chacun sur la proportionnalité entre deux grandeurs du gaz, les deux autres grandeurs restant constantes. Déplacez le curseur de l’une des deux grandeurs variables&#xa0;: la nouvelle valeur de l’autre est calculée et le dessin change en conséquence. Le cinquième bouton porte sur la formule générale de la loi des gaz parfaits, «&#xa0;P·V = n·R·T&#xa0;», où R est la constante universelle des gaz parfaits, «&#xa0;8,314 kPa·L·mol–1·K–1&#xa0;». Dans ce mode, choisissez dans la liste déroulante la grandeur à calculer, réglez les trois autres grandeurs avec les curseurs et cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
     </message>
     <message>
         <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les limites des curseurs sont choisies de sorte que, en partant des conditions normales («&#xa0;T = 273,15 K et P = 101,325 kPa&#xa0;: 22,4 L contiennent 1 mol de gaz&#xa0;»), les limites du curseur de l’une de deux grandeurs proportionnelles correspondent aux limites du curseur de l’autre. Pour que cela vaille pour les quatre lois de base, les limites du curseur de température changent quand on passe d’une loi à une autre. La commande «&#xa0;Réinitialiser&#xa0;» du menu «&#xa0;Fichier&#xa0;» ramène le gaz aux conditions normales. Hors des conditions normales, la valeur d’une grandeur peut sortir des limites de son curseur&#xa0;: l’étiquette du curseur devient alors rouge, ce qui signifie que la position du curseur ne correspond plus à la valeur. Cela n’affecte ni les autres curseurs, ni le calcul, ni le dessin&#xa0;; mais un clic sur un curseur à l’étiquette rouge fait sauter la valeur de sa grandeur au minimum ou au maximum du curseur.</translation>
     </message>
     <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dessin a lui aussi des limites. Quand la température ou la pression passe sous le minimum ou au-dessus du maximum du thermomètre ou du baromètre, une barre rouge s’affiche. Quand le volume devient trop grand pour que les molécules tiennent dans la zone qui leur est réservée dans la fenêtre, ou que le nombre de molécules dépasse un maximum fixé, une icône d’erreur s’affiche. Dans tous ces cas, seul le dessin est touché&#xa0;: les calculs se poursuivent normalement et les valeurs affichées sont les bonnes.</translation>
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinetra ne contient pas d’aide sur les gaz parfaits en tant que tels. Laisser le pointeur de la souris sur un bouton d’option affiche la formule de sa loi, et une brève description de la loi apparaît dans la zone située sous les boutons d’option. Pour en savoir plus, consultez un livre de chimie, par exemple un manuel de chimie générale&#xa0;: sa large couverture, ses nombreux exercices et ses exemples de chimie de la vie quotidienne en font un bon compagnon.</translation>
     </message>
     <message>
         <source>The Ideal Gases Law</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lois des gaz parfaits</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Boyle-Mariotte&#xa0;: à température constante, le volume d’une quantité donnée de gaz est inversement proportionnel à la pression sous laquelle il est mesuré.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Volume&#xa0;» pour modifier le volume du gaz et calculer la pression correspondante.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Pression&#xa0;» pour modifier la pression du gaz et calculer le volume correspondant.</translation>
     </message>
     <message>
         <source>Amontons’s law (Gay-Lussac’s law): The pressure of a given amount of gas is directly proportional to its temperature on the kelvin scale when the volume is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Gay-Lussac (loi d’Amontons)&#xa0;: à volume constant, la pression d’une quantité donnée de gaz est proportionnelle à sa température absolue, en kelvins.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Pression&#xa0;» pour modifier la pression du gaz et calculer la température correspondante.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas pressure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Température&#xa0;» pour modifier la température du gaz et calculer la pression correspondante.</translation>
     </message>
     <message>
         <source>Charles’s law: The volume of a given amount of gas is directly proportional to its temperature on the kelvin scale when the pressure is held constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi de Charles&#xa0;: à pression constante, le volume d’une quantité donnée de gaz est proportionnel à sa température absolue, en kelvins.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas temperature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Volume&#xa0;» pour modifier le volume du gaz et calculer la température correspondante.</translation>
     </message>
     <message>
         <source>Use &quot;Temperature&quot; track bar to change gas temperature and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Température&#xa0;» pour modifier la température du gaz et calculer le volume correspondant.</translation>
     </message>
     <message>
         <source>Avogadro’s law: For a confined gas, the volume and number of moles are directly proportional if the pressure and temperature both remain constant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi d’Avogadro&#xa0;: à pression et température constantes, le volume d’un gaz enfermé est proportionnel à sa quantité de matière (nombre de moles).</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas quantity (number of moles).</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le curseur «&#xa0;Volume&#xa0;» pour modifier le volume du gaz et calculer la quantité de matière correspondante (nombre de moles).</translation>
     </message>
     <message>
         <source>Use &quot;Gas quantity&quot; track bars to change gas 1 / gas 2 quantity (number of moles) and calculate corresponding gas volume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez les curseurs «&#xa0;Gaz 1&#xa0;» et «&#xa0;Gaz 2&#xa0;» pour modifier la quantité du gaz 1 ou du gaz 2 (nombre de moles) et calculer le volume correspondant.</translation>
     </message>
     <message>
         <source>Ideal gas law: A relation between the pressure, volume, temperature, and number of moles of an ideal gas, obtained by combining Boyle’s, Amontons’s, Charles’s and Avogadro’s laws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Loi des gaz parfaits&#xa0;: relation entre la pression, le volume, la température et la quantité de matière d’un gaz parfait, obtenue en combinant les lois de Boyle-Mariotte, de Gay-Lussac, de Charles et d’Avogadro.</translation>
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la liste «&#xa0;Valeur à calculer&#xa0;», choisissez la grandeur du gaz à déterminer. Réglez les autres grandeurs avec les curseurs, puis cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
     </message>
 </context>
 </TS>
