@@ -1,0 +1,307 @@
+// The real windows in every shipped language: nothing cut, nothing overlapping, nothing left
+// in English, read-outs with the language's decimal separator; and the fallbacks to English.
+#include <QtTest>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QTextLayout>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
+
+#include "about_notice.h"
+#include "help_window.h"
+#include "translation.h"
+#include "view_fixture.h"
+
+using kinetra::Translations;
+
+namespace {
+
+// How to bring a text up to date, for whoever meets a failure here.
+const char kHowTo[] =
+    "; mark it (KT_TEXT in the layers without Qt, QCoreApplication::translate(\"Kinetra\", ...) "
+    "in the view), run scripts/translations and translate it in translations/kinetra_*.ts";
+
+// The translations of one language as its .ts file holds them, source to translation; a
+// message without a finished translation is left out.
+QHash<QString, QString> ReadTs(const QString& language) {
+    QHash<QString, QString> done;
+    QFile file(QStringLiteral(KINETRA_TRANSLATIONS_DIR "/kinetra_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly)) return done;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && !text.isEmpty()) done.insert(source, text);
+        } else if (xml.name() != QLatin1String("TS") && xml.name() != QLatin1String("context") &&
+                   xml.name() != QLatin1String("message")) {
+            xml.skipCurrentElement();
+        }
+    }
+    return done;
+}
+
+// Every text that a user can see or hear in the windows: captions, items, memo lines,
+// tooltips, accessible names and descriptions, titles and menus, keyed by where it shows.
+QHash<QString, QString> ShownTexts(const QList<QWidget*>& windows) {
+    QHash<QString, QString> texts;
+    auto add = [&texts](const QObject* o, const char* role, const QString& text, int i = 0) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int n = 0; n < lines.size(); ++n) {
+            if (lines[n].trimmed().isEmpty()) continue;
+            texts.insert(QStringLiteral("%1 %2 %3.%4").arg(o->objectName(),
+                                                           QLatin1String(role)).arg(i).arg(n),
+                         lines[n]);
+        }
+    };
+    for (QWidget* window : windows) {
+        add(window, "title", window->windowTitle());
+        QList<QWidget*> all = window->findChildren<QWidget*>();
+        all.prepend(window);
+        for (QWidget* w : all) {
+            if (auto* l = qobject_cast<QLabel*>(w)) add(w, "text", l->text());
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) add(w, "text", b->text());
+            if (auto* m = qobject_cast<QPlainTextEdit*>(w)) add(w, "text", m->toPlainText());
+            if (auto* c = qobject_cast<QComboBox*>(w)) {
+                for (int i = 0; i < c->count(); ++i) add(w, "item", c->itemText(i), i);
+            }
+            add(w, "tip", w->toolTip());
+            add(w, "name", w->accessibleName());
+            add(w, "description", w->accessibleDescription());
+        }
+        for (const QAction* a : window->findChildren<QAction*>()) add(a, "action", a->text());
+    }
+    return texts;
+}
+
+// A text that holds no word of four letters or more: a unit, a symbol, a number or a
+// formula, written alike in every language.
+bool LanguageNeutral(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\p{L}{4,}"));
+    return !word.match(text).hasMatch();
+}
+
+// How far the widest item of a pick list runs past the field that shows it, in pixels.
+int Overhang(const QComboBox* c) {
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                 QStyle::SC_ComboBoxEditField, c).width();
+    int most = 0;
+    for (int i = 0; i < c->count(); ++i) {
+        most = std::max(most, c->fontMetrics().horizontalAdvance(c->itemText(i)) - field);
+    }
+    return most;
+}
+
+// The lines that a memo's text takes once it is wrapped to the memo's width.
+int WrappedLines(const QPlainTextEdit& memo) {
+    const qreal width = memo.viewport()->width() - 2 * memo.document()->documentMargin();
+    QTextOption option;
+    option.setWrapMode(memo.wordWrapMode());
+    int lines = 0;
+    for (const QString& paragraph : memo.toPlainText().split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, memo.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++lines;
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+// Why a caption, button or list does not show all of its text within its place, or empty.
+// A pick list may run as far past its field as the designed English one does.
+QString Cut(QWidget* w, int listOverhang) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap()) {
+            if (l->heightForWidth(l->width()) > l->height()) return QStringLiteral("text too long");
+        } else if (l->sizeHint().width() > l->width()) {
+            return QStringLiteral("label too narrow");
+        }
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        if (b->sizeHint().width() > b->width()) return QStringLiteral("button too narrow");
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        const int overhang = Overhang(c);
+        if (overhang > listOverhang) {
+            return QStringLiteral("an item runs %1 pixels past the field").arg(overhang);
+        }
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        // A memo without a scroll bar must show every line it wraps its text into.
+        if (m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+            const int lines = WrappedLines(*m);
+            const int room = (m->viewport()->height() -
+                              2 * static_cast<int>(m->document()->documentMargin())) /
+                             m->fontMetrics().lineSpacing();
+            if (lines > room) return QStringLiteral("%1 lines for %2").arg(lines).arg(room);
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+class LanguagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void windowsInEachLanguage_data();
+    void windowsInEachLanguage();
+    void fallsBackToEnglish_data();
+    void fallsBackToEnglish();
+    void systemLanguage();
+
+private:
+    // The fixture's windows shown, as a pupil meets them, in one of the five law modes.
+    static QList<QWidget*> OpenWindows(ViewFixture& f, int law);
+    QHash<QString, QString> english_[5];  // the English texts in each law mode
+    int listOverhang_ = 0;                // pixels, of the English pick list
+};
+
+void LanguagesTest::initTestCase() {
+    kinetra::PrepareToolkit();
+    for (int law = 0; law < 5; ++law) {
+        ViewFixture f;
+        english_[law] = ShownTexts(OpenWindows(f, law));
+        // As designed, "Gas quantity" runs two pixels past the list's field.
+        listOverhang_ = std::max(listOverhang_, Overhang(f.widget<QComboBox>("cbResult")));
+    }
+    QVERIFY2(listOverhang_ <= 2, qPrintable(QString::number(listOverhang_)));
+    QVERIFY(english_[0].size() > 50);
+}
+
+QList<QWidget*> LanguagesTest::OpenWindows(ViewFixture& f, int law) {
+    kinetra::RadioButton* laws[] = {&f.gases().rbIdeal, &f.gases().rbBoyle,
+                                    &f.gases().rbAmontons, &f.gases().rbCharles,
+                                    &f.gases().rbAvogadro};
+    f.showMain();
+    f.dispatch([&] {
+        laws[law]->SetChecked(true);
+        f.gases().mHelpHelp.Click();
+        f.gases().mHelpAbout.Click();
+    });
+    QWidget* help = &f.view->HelpWindow();
+    QWidget* notice = &f.view->Notice();
+    return {f.mainWindow(), help, notice};
+}
+
+void LanguagesTest::windowsInEachLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("English, the texts' own language") << QStringLiteral("en") << ".";
+    for (const QString& code : QStringLiteral(KINETRA_LANGUAGES).split(QLatin1Char(','))) {
+        const QByteArray row = QLocale::languageToString(QLocale(code).language()).toUtf8();
+        QTest::newRow(row.constData()) << code << QLocale(code).decimalPoint();
+    }
+}
+
+void LanguagesTest::windowsInEachLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, separator);
+    const Translations translations(language);
+    QCOMPARE(translations.Language(), language);
+    const QHash<QString, QString> translated = ReadTs(language);
+
+    for (int law = 0; law < 5; ++law) {
+        ViewFixture f;
+        const QList<QWidget*> windows = OpenWindows(f, law);
+        QCOMPARE(f.widget<QLineEdit>("edVolume")->text(), QStringLiteral("22") + separator + "4");
+        QCOMPARE(f.widget<QLineEdit>("edPressure")->text(),
+                 QStringLiteral("101") + separator + "325");
+
+        for (QWidget* window : windows) {
+            // The main window's controls lie on its client area, the others' on the window.
+            QWidget* area = window->findChild<QWidget*>(QStringLiteral("client"));
+            if (!area) area = window;
+            QList<QWidget*> controls;
+            for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (w->isVisible() && w->objectName() != QLatin1String("canvas")) controls << w;
+            }
+            for (int i = 0; i < controls.size(); ++i) {
+                QWidget* w = controls[i];
+                const QString cut = Cut(w, listOverhang_);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 in law mode %2: %3")
+                                                       .arg(w->objectName()).arg(law).arg(cut)));
+                QVERIFY2(area->rect().contains(w->geometry()),
+                         qPrintable(w->objectName() + QStringLiteral(" reaches past the window")));
+                for (int j = i + 1; j < controls.size(); ++j) {
+                    QVERIFY2(!w->geometry().intersects(controls[j]->geometry()),
+                             qPrintable(QStringLiteral("%1 overlaps %2 in law mode %3")
+                                            .arg(w->objectName(), controls[j]->objectName())
+                                            .arg(law)));
+                }
+            }
+        }
+
+        if (language == QLatin1String("en")) continue;
+        const QHash<QString, QString> shown = ShownTexts(windows);
+        QCOMPARE(shown.size(), english_[law].size());
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const QString& text = it.value();
+            if (text != english_[law].value(it.key()) || LanguageNeutral(text)) continue;
+            // Still the English text: right only where the language writes it the same way.
+            QVERIFY2(translated.value(text) == text,
+                     qPrintable(QStringLiteral("\"%1\" (%2) is shown in English%3")
+                                    .arg(text, it.key(), QLatin1String(kHowTo))));
+        }
+    }
+}
+
+void LanguagesTest::fallsBackToEnglish_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("directory");
+    const QString builtIn = QString::fromLatin1(Translations::kBuiltIn);
+    QTest::newRow("no such language") << QStringLiteral("xx") << builtIn;
+    QTest::newRow("empty code") << QString() << builtIn;
+    QTest::newRow("a language Kinetra does not speak") << QStringLiteral("ja") << builtIn;
+    QTest::newRow("German without its .qm file") << QStringLiteral("de")
+                                                  << QStringLiteral("/nonexistent");
+}
+
+void LanguagesTest::fallsBackToEnglish() {
+    QFETCH(QString, language);
+    QFETCH(QString, directory);
+    const Translations translations(language, directory);
+    QCOMPARE(translations.Language(), QStringLiteral("en"));
+    ViewFixture f;
+    QCOMPARE(ShownTexts(OpenWindows(f, 0)), english_[0]);
+    QCOMPARE(f.widget<QLineEdit>("edVolume")->text(), QStringLiteral("22.4"));
+}
+
+// Run with LANGUAGE set (further registrations of this test): the first of its languages
+// that Kinetra speaks, or English where that comes first, is chosen, as
+// KINETRA_EXPECTED_LANGUAGE says.
+void LanguagesTest::systemLanguage() {
+    const QString expected = qEnvironmentVariable("KINETRA_EXPECTED_LANGUAGE");
+    if (expected.isEmpty()) QSKIP("run by the system_language test");
+    const Translations translations(std::nullopt);
+    QCOMPARE(translations.Language(), expected);
+    // English keeps the regional settings' separator, as the other languages do theirs.
+    const QLocale numbers = expected == QLatin1String("en") ? QLocale::system() : QLocale(expected);
+    ViewFixture f;
+    QCOMPARE(QString::fromStdString(f.gases().DecimalSeparator), numbers.decimalPoint());
+}
+
+QTEST_MAIN(LanguagesTest)
+#include "languages_test.moc"
