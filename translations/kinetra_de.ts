@@ -420,4 +420,35 @@
         <translation>Im Auswahlfeld „Gesuchte Größe“ die Zustandsgröße wählen, die bestimmt werden soll. Mit den Schiebereglern die Werte der übrigen Größen einstellen. Danach auf „Berechnen“ klicken, um die Berechnung auszuführen.</translation>
     </message>
 </context>
+<context>
+    <name>Menu and software centre</name>
+    <message>
+        <source>Ideal Gas Laws</source>
+        <translation>Ideale Gasgesetze</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws with an enclosed mixture of two gases</source>
+        <translation>Die idealen Gasgesetze an einem eingeschlossenen Gemisch zweier Gase erkunden</translation>
+    </message>
+    <message>
+        <source>gas;pressure;volume;temperature;Boyle;Charles;chemistry;</source>
+        <translation>Gas;Druck;Volumen;Temperatur;Boyle;Mariotte;Gay-Lussac;Chemie;</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws in one window</source>
+        <translation>Die idealen Gasgesetze in einem Fenster erkunden</translation>
+    </message>
+    <message>
+        <source>Kinetra is a small teaching program for chemistry lessons. One window shows an enclosed mixture of two gases by its volume, pressure, temperature and amount, drawn as coloured circles beside a thermometer and a barometer.</source>
+        <translation>Kinetra ist ein kleines Lernprogramm für den Chemieunterricht. Ein Fenster zeigt ein eingeschlossenes Gemisch zweier Gase mit Volumen, Druck, Temperatur und Stoffmenge, gezeichnet als farbige Kreise neben einem Thermometer und einem Barometer.</translation>
+    </message>
+    <message>
+        <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
+        <translation>Die Schülerinnen und Schüler wählen das Gesetz von Boyle-Mariotte, von Amontons, von Gay-Lussac oder von Avogadro und sehen beim Verschieben eines Reglers, wie die gekoppelte Größe folgt, oder berechnen mit der allgemeinen Gasgleichung eine Größe aus den drei anderen.</translation>
+    </message>
+    <message>
+        <source>The main window at standard conditions</source>
+        <translation>Das Hauptfenster bei Normbedingungen</translation>
+    </message>
+</context>
 </TS>

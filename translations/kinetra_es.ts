@@ -420,4 +420,35 @@
         <translation>En la lista «Valor a calcular», elija la propiedad del gas que quiere determinar. Ajuste con los controles deslizantes los valores de las demás propiedades y pulse después el botón «Calcular» para hacer el cálculo.</translation>
     </message>
 </context>
+<context>
+    <name>Menu and software centre</name>
+    <message>
+        <source>Ideal Gas Laws</source>
+        <translation>Leyes de los gases ideales</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws with an enclosed mixture of two gases</source>
+        <translation>Explore las leyes de los gases ideales con una mezcla encerrada de dos gases</translation>
+    </message>
+    <message>
+        <source>gas;pressure;volume;temperature;Boyle;Charles;chemistry;</source>
+        <translation>gas;presión;volumen;temperatura;Boyle;Mariotte;Charles;Gay-Lussac;química;</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws in one window</source>
+        <translation>Explore las leyes de los gases ideales en una sola ventana</translation>
+    </message>
+    <message>
+        <source>Kinetra is a small teaching program for chemistry lessons. One window shows an enclosed mixture of two gases by its volume, pressure, temperature and amount, drawn as coloured circles beside a thermometer and a barometer.</source>
+        <translation>Kinetra es un pequeño programa didáctico para las clases de química. Una ventana muestra una mezcla encerrada de dos gases por su volumen, presión, temperatura y cantidad, dibujada como círculos de colores junto a un termómetro y un barómetro.</translation>
+    </message>
+    <message>
+        <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
+        <translation>Los alumnos eligen la ley de Boyle-Mariotte, de Gay-Lussac, de Charles o de Avogadro y mueven un control deslizante para ver cómo sigue la propiedad acoplada, o usan la ley combinada de los gases ideales para calcular una propiedad a partir de las otras tres.</translation>
+    </message>
+    <message>
+        <source>The main window at standard conditions</source>
+        <translation>La ventana principal en condiciones normales</translation>
+    </message>
+</context>
 </TS>

@@ -420,4 +420,35 @@
         <translation>Dans la liste «&#xa0;Valeur à calculer&#xa0;», choisissez la grandeur du gaz à déterminer. Réglez les autres grandeurs avec les curseurs, puis cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
     </message>
 </context>
+<context>
+    <name>Menu and software centre</name>
+    <message>
+        <source>Ideal Gas Laws</source>
+        <translation>Lois des gaz parfaits</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws with an enclosed mixture of two gases</source>
+        <translation>Explorer les lois des gaz parfaits avec un mélange enfermé de deux gaz</translation>
+    </message>
+    <message>
+        <source>gas;pressure;volume;temperature;Boyle;Charles;chemistry;</source>
+        <translation>gaz;pression;volume;température;Boyle;Mariotte;Charles;Gay-Lussac;chimie;</translation>
+    </message>
+    <message>
+        <source>Explore the ideal gas laws in one window</source>
+        <translation>Explorer les lois des gaz parfaits dans une seule fenêtre</translation>
+    </message>
+    <message>
+        <source>Kinetra is a small teaching program for chemistry lessons. One window shows an enclosed mixture of two gases by its volume, pressure, temperature and amount, drawn as coloured circles beside a thermometer and a barometer.</source>
+        <translation>Kinetra est un petit logiciel pédagogique pour les cours de chimie. Une fenêtre montre un mélange enfermé de deux gaz par son volume, sa pression, sa température et sa quantité de matière, dessiné sous forme de cercles de couleur à côté d’un thermomètre et d’un baromètre.</translation>
+    </message>
+    <message>
+        <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
+        <translation>Les élèves choisissent la loi de Boyle-Mariotte, de Gay-Lussac, de Charles ou d’Avogadro et déplacent un curseur pour voir la grandeur liée suivre, ou utilisent la loi des gaz parfaits pour calculer une grandeur à partir des trois autres.</translation>
+    </message>
+    <message>
+        <source>The main window at standard conditions</source>
+        <translation>La fenêtre principale dans les conditions normales</translation>
+    </message>
+</context>
 </TS>

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStyleOptionComboBox>
@@ -168,6 +169,7 @@ private slots:
     void initTestCase();
     void windowsInEachLanguage_data();
     void windowsInEachLanguage();
+    void qtOwnTexts();
     void fallsBackToEnglish_data();
     void fallsBackToEnglish();
     void systemLanguage();
@@ -266,6 +268,15 @@ void LanguagesTest::windowsInEachLanguage() {
                                     .arg(text, it.key(), QLatin1String(kHowTo))));
         }
     }
+}
+
+// The error box's buttons come from Qt's translations of the chosen language.
+void LanguagesTest::qtOwnTexts() {
+    const Translations translations(QStringLiteral("de"));
+    QMessageBox box(QMessageBox::Critical, QString(), QString(),
+                    QMessageBox::Ok | QMessageBox::Abort);
+    QCOMPARE(box.button(QMessageBox::Abort)->text().remove(QLatin1Char('&')),
+             QStringLiteral("Abbrechen"));
 }
 
 void LanguagesTest::fallsBackToEnglish_data() {
