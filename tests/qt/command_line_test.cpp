@@ -13,6 +13,8 @@ class CommandLineTest : public QObject {
 private slots:
     void requests_data();
     void requests();
+    void language_data();
+    void language();
     void helpListsTheOptions();
     void versionNamesBoth();
 };
@@ -87,13 +89,37 @@ void CommandLineTest::requests() {
     }
 }
 
+void CommandLineTest::language_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");  // empty: none asked for
+    QTest::newRow("none: the system's") << QStringList{} << "";
+    QTest::newRow("a code") << QStringList{"--language", "de"} << "de";
+    QTest::newRow("a code with its country, after =") << QStringList{"--language=fr_CA"}
+                                                       << "fr_CA";
+    // The choice falls back to English later; the command line takes any code.
+    QTest::newRow("a code Kinetra does not know") << QStringList{"--language", "xx"} << "xx";
+}
+
+void CommandLineTest::language() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    const kinetra::CommandLine c =
+        kinetra::ParseCommandLine(QStringList{QStringLiteral("kinetra")} + arguments);
+    QCOMPARE(c.request, Request::Run);
+    QCOMPARE(c.language.value_or(QString()), language);
+    QCOMPARE(c.language.has_value(), !language.isEmpty());
+    // The option is the program's own: Qt is not given it.
+    QCOMPARE(c.qtArguments, QStringList{QStringLiteral("kinetra")});
+}
+
 void CommandLineTest::helpListsTheOptions() {
     const QString help = kinetra::ParseCommandLine({QStringLiteral("./kinetra"),
                                                     QStringLiteral("--help")}).text;
     // The usage line names the program, although no application exists while it is read.
     QVERIFY2(help.startsWith(QStringLiteral("Usage: kinetra [options]\n")), qPrintable(help));
     for (const char* option : {"-h, --help", "-v, --version", "--platform <name>",
-                               "--style <style>", "--stylesheet <file>", "--reverse"}) {
+                               "--style <style>", "--stylesheet <file>", "--reverse",
+                               "--language <code>"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
     // Qt's rarer options are accepted but not listed.
