@@ -100,26 +100,6 @@
         <translation>Anleitung</translation>
     </message>
     <message>
-        <source>Volume slider, tenths of a litre</source>
-        <translation>Volumenregler, Zehntelliter</translation>
-    </message>
-    <message>
-        <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation>Druckregler, Hundertstel Atmosphäre</translation>
-    </message>
-    <message>
-        <source>Temperature slider, degrees Celsius</source>
-        <translation>Temperaturregler, Grad Celsius</translation>
-    </message>
-    <message>
-        <source>Gas 1 slider, hundredths of a mole</source>
-        <translation>Regler für Gas 1, Hundertstel Mol</translation>
-    </message>
-    <message>
-        <source>Gas 2 slider, hundredths of a mole</source>
-        <translation>Regler für Gas 2, Hundertstel Mol</translation>
-    </message>
-    <message>
         <source>Value to be calculated</source>
         <translation>Gesuchte Größe</translation>
     </message>
@@ -418,6 +398,10 @@
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
         <translation>Im Auswahlfeld „Gesuchte Größe“ die Zustandsgröße wählen, die bestimmt werden soll. Mit den Schiebereglern die Werte der übrigen Größen einstellen. Danach auf „Berechnen“ klicken, um die Berechnung auszuführen.</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Gasgesetz</translation>
     </message>
 </context>
 <context>

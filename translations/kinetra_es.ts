@@ -100,26 +100,6 @@
         <translation>Instrucciones</translation>
     </message>
     <message>
-        <source>Volume slider, tenths of a litre</source>
-        <translation>Control del volumen, en décimas de litro</translation>
-    </message>
-    <message>
-        <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation>Control de la presión, en centésimas de atmósfera</translation>
-    </message>
-    <message>
-        <source>Temperature slider, degrees Celsius</source>
-        <translation>Control de la temperatura, en grados Celsius</translation>
-    </message>
-    <message>
-        <source>Gas 1 slider, hundredths of a mole</source>
-        <translation>Control del gas 1, en centésimas de mol</translation>
-    </message>
-    <message>
-        <source>Gas 2 slider, hundredths of a mole</source>
-        <translation>Control del gas 2, en centésimas de mol</translation>
-    </message>
-    <message>
         <source>Value to be calculated</source>
         <translation>Valor a calcular</translation>
     </message>
@@ -418,6 +398,10 @@
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
         <translation>En la lista «Valor a calcular», elija la propiedad del gas que quiere determinar. Ajuste con los controles deslizantes los valores de las demás propiedades y pulse después el botón «Calcular» para hacer el cálculo.</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Ley de los gases</translation>
     </message>
 </context>
 <context>

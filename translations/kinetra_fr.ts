@@ -100,26 +100,6 @@
         <translation>Mode d’emploi</translation>
     </message>
     <message>
-        <source>Volume slider, tenths of a litre</source>
-        <translation>Curseur du volume, en dixièmes de litre</translation>
-    </message>
-    <message>
-        <source>Pressure slider, hundredths of an atmosphere</source>
-        <translation>Curseur de la pression, en centièmes d’atmosphère</translation>
-    </message>
-    <message>
-        <source>Temperature slider, degrees Celsius</source>
-        <translation>Curseur de la température, en degrés Celsius</translation>
-    </message>
-    <message>
-        <source>Gas 1 slider, hundredths of a mole</source>
-        <translation>Curseur du gaz 1, en centièmes de mole</translation>
-    </message>
-    <message>
-        <source>Gas 2 slider, hundredths of a mole</source>
-        <translation>Curseur du gaz 2, en centièmes de mole</translation>
-    </message>
-    <message>
         <source>Value to be calculated</source>
         <translation>Valeur à calculer</translation>
     </message>
@@ -418,6 +398,10 @@
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
         <translation>Dans la liste «&#xa0;Valeur à calculer&#xa0;», choisissez la grandeur du gaz à déterminer. Réglez les autres grandeurs avec les curseurs, puis cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
+    </message>
+    <message>
+        <source>Gas law</source>
+        <translation>Loi des gaz</translation>
     </message>
 </context>
 <context>
