@@ -430,9 +430,5 @@
         <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
         <translation>Die Schülerinnen und Schüler wählen das Gesetz von Boyle-Mariotte, von Amontons, von Gay-Lussac oder von Avogadro und sehen beim Verschieben eines Reglers, wie die gekoppelte Größe folgt, oder berechnen mit der allgemeinen Gasgleichung eine Größe aus den drei anderen.</translation>
     </message>
-    <message>
-        <source>The main window at standard conditions</source>
-        <translation>Das Hauptfenster bei Normbedingungen</translation>
-    </message>
 </context>
 </TS>

@@ -430,9 +430,5 @@
         <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
         <translation>Los alumnos eligen la ley de Boyle-Mariotte, de Gay-Lussac, de Charles o de Avogadro y mueven un control deslizante para ver cómo sigue la propiedad acoplada, o usan la ley combinada de los gases ideales para calcular una propiedad a partir de las otras tres.</translation>
     </message>
-    <message>
-        <source>The main window at standard conditions</source>
-        <translation>La ventana principal en condiciones normales</translation>
-    </message>
 </context>
 </TS>

@@ -430,9 +430,5 @@
         <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
         <translation>Les élèves choisissent la loi de Boyle-Mariotte, de Gay-Lussac, de Charles ou d’Avogadro et déplacent un curseur pour voir la grandeur liée suivre, ou utilisent la loi des gaz parfaits pour calculer une grandeur à partir des trois autres.</translation>
     </message>
-    <message>
-        <source>The main window at standard conditions</source>
-        <translation>La fenêtre principale dans les conditions normales</translation>
-    </message>
 </context>
 </TS>

@@ -21,8 +21,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "about_notice.h"
-#include "help_window.h"
 #include "translation.h"
 #include "view_fixture.h"
 
@@ -175,7 +173,8 @@ private slots:
     void systemLanguage();
 
 private:
-    // The fixture's windows shown, as a pupil meets them, in one of the five law modes.
+    // The fixture's windows, as a pupil meets them in one of the five law modes, with the
+    // help window and the About notice shown.
     static QList<QWidget*> OpenWindows(ViewFixture& f, int law);
     QHash<QString, QString> english_[5];  // the English texts in each law mode
     int listOverhang_ = 0;                // pixels, of the English pick list
@@ -203,9 +202,8 @@ QList<QWidget*> LanguagesTest::OpenWindows(ViewFixture& f, int law) {
         f.gases().mHelpHelp.Click();
         f.gases().mHelpAbout.Click();
     });
-    QWidget* help = &f.view->HelpWindow();
-    QWidget* notice = &f.view->Notice();
-    return {f.mainWindow(), help, notice};
+    // Every window the program has built, shown or not, and the menus with their items.
+    return QApplication::topLevelWidgets();
 }
 
 void LanguagesTest::windowsInEachLanguage_data() {
@@ -233,6 +231,7 @@ void LanguagesTest::windowsInEachLanguage() {
                  QStringLiteral("101") + separator + "325");
 
         for (QWidget* window : windows) {
+            if (!window->isVisible() || qobject_cast<QMenu*>(window)) continue;
             // The main window's controls lie on its client area, the others' on the window.
             QWidget* area = window->findChild<QWidget*>(QStringLiteral("client"));
             if (!area) area = window;
