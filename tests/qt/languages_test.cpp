@@ -167,6 +167,8 @@ private slots:
     void initTestCase();
     void windowsInEachLanguage_data();
     void windowsInEachLanguage();
+    void linesTranslatedOneByOne_data();
+    void linesTranslatedOneByOne();
     void qtOwnTexts();
     void fallsBackToEnglish_data();
     void fallsBackToEnglish();
@@ -267,6 +269,27 @@ void LanguagesTest::windowsInEachLanguage() {
                                     .arg(text, it.key(), QLatin1String(kHowTo))));
         }
     }
+}
+
+void LanguagesTest::linesTranslatedOneByOne_data() {
+    QTest::addColumn<QString>("text");  // of the logic, UTF-8
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one line") << "Reset" << QStringLiteral("Zur\u00fccksetzen");
+    QTest::newRow("lines split at CR, an empty line kept")
+        << "Help\r\rReset" << QStringLiteral("Hilfe\n\nZur\u00fccksetzen");
+    QTest::newRow("CR LF and LF are one break each")
+        << "Help\r\nExit\nReset" << QStringLiteral("Hilfe\nBeenden\nZur\u00fccksetzen");
+    QTest::newRow("an unknown line stays as it is, its neighbours translated")
+        << "Help\rno such text\rExit" << QStringLiteral("Hilfe\nno such text\nBeenden");
+    QTest::newRow("a break at the end") << "Exit\r" << QStringLiteral("Beenden\n");
+    QTest::newRow("empty") << "" << QString();
+}
+
+void LanguagesTest::linesTranslatedOneByOne() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    const Translations translations(QStringLiteral("de"));
+    QCOMPARE(kinetra::Translated(text.toStdString()), shown);
 }
 
 // The error box's buttons come from Qt's translations of the chosen language.
