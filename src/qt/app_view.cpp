@@ -71,6 +71,9 @@ bool AppView::Dispatch(const std::function<void()>& action) {
     // One user action is all that one event sets off; a dispatch nested in it (from the loop
     // of an error box) is part of it. A failed action is undone before the box tells of it.
     const bool outermost = depth_ == 1;
+    if (outermost) {
+        for (const auto& v : views_) v->Observe();
+    }
     Guarded outcome = RunGuarded(ErrorBoxParent(), !outermost ? action : [this, &action] {
         guard_.Begin();
         try {

@@ -30,6 +30,8 @@ void HelpWindowView::Sync() {
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 
+void HelpWindowView::Observe() { form_.InFront = IsInFront(*this); }
+
 void HelpWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
     TfHelp& form = form_;

@@ -18,6 +18,8 @@ public:
     // Brings the text and the button up to date, the text's scroll position kept, and shows
     // or hides the window as the form says.
     void Sync() override;
+    // Whether the window is in front, which decides what Help › Help does with it.
+    void Observe() override;
 
 protected:
     // Closing only hides the window, through the logic, so it keeps its state.

@@ -1,9 +1,17 @@
 // Showing, hiding and bringing forward a view's top-level window.
 #include "view.h"
 
+#include <QApplication>
 #include <QWidget>
 
 namespace kinetra {
+
+bool IsInFront(const QWidget& window) {
+    if (!window.isVisible() || window.isMinimized()) return false;
+    const QWidget* active = QApplication::activeWindow();
+    return !active || active == &window ||
+           !active->frameGeometry().intersects(window.frameGeometry());
+}
 
 void WindowPresence::Sync(QWidget& window, bool visible, unsigned showCount,
                           void (*beforeShow)(QWidget&)) {

@@ -14,7 +14,14 @@ public:
     // Brings the view's widgets up to date with its part of the window logic, and shows, hides
     // or raises its top-level window as the logic says. Runs with nothing dispatched around it.
     virtual void Sync() = 0;
+    // Tells the window logic, just before an outermost action runs, what only the toolkit
+    // knows of the view's window, such as whether it is in front.
+    virtual void Observe() {}
 };
+
+// Whether a top-level widget is shown in front: visible, not minimised, and the active window
+// or not overlapped by it. The active window lies above the others on the usual desktops.
+bool IsInFront(const QWidget& window);
 
 // Keeps a top-level widget shown or hidden as its window's Visible flag says. A new count of
 // Show calls brings the shown window to the front and makes it active, minimised or not.

@@ -90,6 +90,9 @@ public:
     int Left, Top, ClientWidth, ClientHeight;
     bool Visible = false;
     unsigned ShowCount = 0;  // counts Show calls, so a view can bring the window forward
+    // Whether the shown window is in front, neither minimised nor covered by the active window;
+    // the view reports it before each user action, and without a view it is taken to be.
+    bool InFront = true;
     std::function<bool()> OnCloseQuery;
 
 protected:

@@ -135,7 +135,9 @@ void TfGases::mFileExitClick() { Close(); }
 bool TfGases::FormCloseQuery() { return !fMeasurements || fMeasurements->CloseQuery(); }
 
 void TfGases::mHelpHelpClick() {
-    if (fHelp->Visible) {
+    // A help window covered by the main window, or minimised, is brought forward: hiding it
+    // would take it away from a pupil who asks to see it.
+    if (fHelp->Visible && fHelp->InFront) {
         fHelp->Close();
     } else {
         fHelp->Show();

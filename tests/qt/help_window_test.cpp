@@ -26,6 +26,8 @@ private slots:
     void controls();
     void onlyTheButtonTakesTab();
     void scrollPositionSurvivesHiding();
+    void helpNotInFrontComesForward();
+    void minimisedHelpIsRestored();
 
 private:
     QWidget* help() const { return &f->view->HelpWindow(); }
@@ -97,6 +99,44 @@ void HelpWindowTest::scrollPositionSurvivesHiding() {
     toggleHelp();
     QVERIFY(help()->isVisible());
     QCOMPARE(memo()->verticalScrollBar()->value(), 10);
+}
+
+// Covered by the active main window, the help window comes forward; once it is in front, as
+// the active window or beside the main window, Help › Help hides it.
+void HelpWindowTest::helpNotInFrontComesForward() {
+    QVERIFY(f->showMain());
+    toggleHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    QApplication::setActiveWindow(f->mainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
+    QVERIFY(help()->frameGeometry().intersects(f->mainWindow()->frameGeometry()));
+
+    toggleHelp();
+    QVERIFY(help()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    toggleHelp();  // in front and active
+    QVERIFY(help()->isHidden());
+
+    toggleHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    help()->move(f->mainWindow()->frameGeometry().right() + 50, help()->y());
+    QApplication::setActiveWindow(f->mainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
+    toggleHelp();  // beside the main window, so in full view
+    QVERIFY(help()->isHidden());
+    QVERIFY(!f->help().Visible);
+}
+
+void HelpWindowTest::minimisedHelpIsRestored() {
+    QVERIFY(f->showMain());
+    toggleHelp();
+    QVERIFY(QTest::qWaitForWindowActive(help()));
+    help()->showMinimized();
+    QTRY_VERIFY(help()->isMinimized());
+    toggleHelp();
+    QVERIFY(help()->isVisible());
+    QTRY_VERIFY(!help()->isMinimized());
+    QVERIFY(f->help().Visible);
 }
 
 QTEST_MAIN(HelpWindowTest)

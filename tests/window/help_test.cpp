@@ -33,6 +33,8 @@ private slots:
     void helpText();
     void helpTextLines();
     void helpToggles();
+    void helpNotInFrontComesForward_data();
+    void helpNotInFrontComesForward();
     void aboutToggles();
     void aboutText();
     void exitEndsWhateverShows_data();
@@ -141,6 +143,30 @@ void HelpTest::helpToggles() {
     QVERIFY(h.Visible);
     QCOMPARE(h.ShowCount, 3u);
     QVERIFY(!p.app->Terminated());
+}
+
+void HelpTest::helpNotInFrontComesForward_data() {
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("inFront");
+    QTest::addColumn<bool>("visibleAfter");
+    QTest::addColumn<unsigned>("shows");  // Show calls that Help › Help made
+    QTest::newRow("shown in front: hidden") << true << true << false << 0u;
+    QTest::newRow("shown, covered or minimised: brought forward") << true << false << true << 1u;
+    QTest::newRow("hidden: shown") << false << false << true << 1u;
+}
+
+void HelpTest::helpNotInFrontComesForward() {
+    QFETCH(bool, visible);
+    QFETCH(bool, inFront);
+    QFETCH(bool, visibleAfter);
+    QFETCH(unsigned, shows);
+    Program p;
+    TfHelp& h = *fHelp;
+    h.Visible = visible;
+    h.InFront = inFront;
+    fGases->mHelpHelp.Click();
+    QCOMPARE(h.Visible, visibleAfter);
+    QCOMPARE(h.ShowCount, shows);
 }
 
 void HelpTest::aboutToggles() {
