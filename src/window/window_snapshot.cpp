@@ -20,6 +20,7 @@ T& Slot(std::vector<T>& buffer, std::size_t i) {
 
 void WindowSnapshot::Take(const TfGases& f) {
     gas_ = f.gas_;
+    shown_ = f.ShownReadouts;
     const std::vector<Control*>& all = f.Controls();
     controls_.resize(all.size());
     std::size_t text = 0, list = 0;
@@ -87,6 +88,7 @@ void WindowSnapshot::Take(const TfGases& f) {
 
 void WindowSnapshot::Restore(TfGases& f) const {
     f.gas_ = gas_;
+    f.ShownReadouts = shown_;
     const std::vector<Control*>& all = f.Controls();
     std::size_t text = 0, list = 0;
     for (std::size_t i = 0; i < all.size() && i < controls_.size(); ++i) {

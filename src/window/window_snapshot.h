@@ -9,6 +9,7 @@
 #include "color.h"
 #include "gas_state.h"
 #include "random_source.h"
+#include "readouts.h"
 
 namespace kinetra {
 
@@ -16,12 +17,12 @@ class TfGases;
 
 class WindowSnapshot {
 public:
-    // Copies all that the handlers can change: the gas state; every control's place, size,
-    // enabled and visible states, colour, text, lines, items, selection, check, range and
-    // position; the molecule circles with their last indices; the About notice; and the
-    // random source. Captions, fonts, hints and the tab order are the layout's and never
-    // change. The buffers are reused from one call to the next, so that taking a snapshot
-    // in a running lesson allocates nothing.
+    // Copies all that the handlers can change: the gas state and the values the read-outs
+    // show; every control's place, size, enabled and visible states, colour, text, lines,
+    // items, selection, check, range and position; the molecule circles with their last
+    // indices; the About notice; and the random source. Captions, fonts, hints and the tab
+    // order are the layout's and never change. The buffers are reused from one call to the
+    // next, so that taking a snapshot in a running lesson allocates nothing.
     void Take(const TfGases& form);
 
     // Puts all of it back as it was, running no handler. Circles destroyed since are made
@@ -45,6 +46,7 @@ private:
     };
 
     GasState gas_{};
+    ReadoutValues shown_{};
     std::vector<Fields> controls_;                 // one per control, in creation order
     std::vector<std::string> texts_;               // the edits' texts, in creation order
     std::vector<std::vector<std::string>> lists_;  // the memos' lines and the pick list's items
