@@ -1,6 +1,7 @@
 // The dispatch point: errors caught and reported, then every view synced with the logic.
 #include "app_view.h"
 
+#include <stdexcept>
 #include <string>
 
 #include <QAction>
@@ -78,9 +79,12 @@ bool AppView::Dispatch(const std::function<void()>& action) {
         guard_.Begin();
         try {
             action();
+        } catch (const std::exception& e) {
+            guard_.Undo();
+            throw std::runtime_error(UndoneActionText(&e));
         } catch (...) {
             guard_.Undo();
-            throw;
+            throw std::runtime_error(UndoneActionText(nullptr));
         }
     });
     // The views follow the outermost action, also after an error that the user answered

@@ -2,6 +2,9 @@
 // state that cannot exist.
 #pragma once
 
+#include <exception>
+#include <string>
+
 #include "state_check.h"
 #include "window_snapshot.h"
 
@@ -27,5 +30,10 @@ private:
     TfGases& form_;
     WindowSnapshot before_;
 };
+
+// What the error box says of an action that an error ended and that was undone: in plain
+// words what could not be worked out and that the change was undone, then on a second line
+// the technical reason, the error's own message. cause is null for an error of unknown kind.
+std::string UndoneActionText(const std::exception* cause);
 
 }  // namespace kinetra

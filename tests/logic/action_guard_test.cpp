@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <random>
 
 #include "action_guard.h"
@@ -93,6 +95,8 @@ private slots:
     void failedActionIsUndone();
     void possibleActionsAreKept_data();
     void possibleActionsAreKept();
+    void undoneActionTellsWhatAndWhy_data();
+    void undoneActionTellsWhatAndWhy();
 };
 
 void ActionGuardTest::refusedActionLeavesNoTrace_data() {
@@ -224,6 +228,44 @@ void ActionGuardTest::possibleActionsAreKept() {
     QCOMPARE(RunKept(w, guard, script), QString());
     const std::string guarded = WindowText(*w.f);
     QVERIFY2(guarded == unguarded, qPrintable("differs:" + Differences(unguarded, guarded)));
+}
+
+void ActionGuardTest::undoneActionTellsWhatAndWhy_data() {
+    QTest::addColumn<int>("cause");  // a FloatError kind, or -1 for another error, -2 for none
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("division by zero") << int(FloatError::Kind::DivisionByZero)
+                                      << "a value would have had to be divided by zero"
+                                      << "Division by zero";
+    QTest::newRow("invalid operation") << int(FloatError::Kind::InvalidOperation)
+                                       << "a value became too large to show, or had no valid "
+                                          "result"
+                                       << "Invalid floating point operation";
+    QTest::newRow("overflow") << int(FloatError::Kind::Overflow)
+                              << "a value became too large to work with"
+                              << "Floating point overflow";
+    QTest::newRow("another error") << -1 << "something unexpected went wrong" << "out of memory";
+    QTest::newRow("an error of unknown kind") << -2 << "something unexpected went wrong"
+                                              << "unknown error";
+}
+
+// The first line tells the pupil what could not be done and that the change was undone;
+// the second gives the technical reason.
+void ActionGuardTest::undoneActionTellsWhatAndWhy() {
+    QFETCH(int, cause);
+    QFETCH(QString, what);
+    QFETCH(QString, why);
+    const std::runtime_error other("out of memory");
+    std::optional<FloatError> floatError;
+    if (cause >= 0) floatError.emplace(static_cast<FloatError::Kind>(cause));
+    const std::exception* e = floatError ? &*floatError : cause == -1 ? &other : nullptr;
+
+    const QStringList lines = QString::fromStdString(UndoneActionText(e)).split('\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], "The new values of the gas could not be worked out: " + what +
+                           ". Your last change was undone, so the window shows the values "
+                           "from before it.");
+    QCOMPARE(lines[1], "Technical reason: " + why);
 }
 
 QTEST_APPLESS_MAIN(ActionGuardTest)

@@ -16,6 +16,7 @@
 
 #include "about_notice.h"
 #include "error_box.h"
+#include "float_error.h"
 #include "help_window.h"
 #include "pupil_actions.h"
 #include "view_fixture.h"
@@ -96,7 +97,7 @@ private:
             g.btCalc.Enabled = true;
             g.btCalc.OnClick = [&g] {
                 g.edVolume.Text = "written before the error";
-                throw std::overflow_error("Floating point overflow");
+                throw kinetra::FloatError(kinetra::FloatError::Kind::Overflow);
             };
         });
     }
@@ -141,7 +142,12 @@ void AppViewTest::errorBoxOkKeepsTheWindowUsable() {
     AnswerNextBox(QMessageBox::Ok, [&seen](QMessageBox* box) {
         seen = true;
         QCOMPARE(box->icon(), QMessageBox::Critical);
-        QCOMPARE(box->text(), QStringLiteral("Floating point overflow"));
+        // What went wrong for the pupil, then the reason for whoever looks into it.
+        QCOMPARE(box->text(), QStringLiteral("The new values of the gas could not be worked "
+                                             "out: a value became too large to work with. Your "
+                                             "last change was undone, so the window shows the "
+                                             "values from before it.\nTechnical reason: "
+                                             "Floating point overflow"));
         QCOMPARE(box->standardButtons(), QMessageBox::Ok | QMessageBox::Abort);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
     });

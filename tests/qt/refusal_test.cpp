@@ -77,6 +77,7 @@ void RefusalTest::failedChangeIsUndoneBeforeTheBox() {
     // What the logic holds while the box shows.
     bool seen = false, restored = false;
     int position = 0;
+    QString text;
     auto* poll = new QTimer(f->mainWindow());
     QObject::connect(poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -84,6 +85,7 @@ void RefusalTest::failedChangeIsUndoneBeforeTheBox() {
         poll->stop();
         seen = true;
         position = g.tbVolume.Position();
+        text = box->text();
         restored = g.edVolume.Text == "22.4" && std::memcmp(&g.State(), &state, sizeof state) == 0;
         box->button(QMessageBox::Ok)->click();
     });
@@ -92,6 +94,9 @@ void RefusalTest::failedChangeIsUndoneBeforeTheBox() {
     QVERIFY(seen);
     QCOMPARE(position, 224);
     QVERIFY(restored);
+    QVERIFY2(text.contains("divided by zero") && text.contains("undone") &&
+                 text.endsWith("\nTechnical reason: Division by zero"),
+             qPrintable(text));
 
     f->widget("btCalc")->clearFocus();
     QVERIFY(picture() == before);

@@ -24,6 +24,7 @@
 #include <random>
 
 #include "action_arguments.h"
+#include "action_guard.h"
 #include "drift.h"
 #include "slider_handle.h"
 #include "about_notice.h"
@@ -178,11 +179,13 @@ void GuiEventsTest::widgetsFollowTheLogic() {
     for (int k = 0; g_actions >= 2000 && k < KindCount; ++k) {
         QVERIFY2(effective[k] > 0, (QByteArray("never took effect: ") + kKindNames[k]).constData());
     }
-    // The only error a pupil can raise is the floating-point one.
+    // The only error a pupil can raise is the floating-point one, and it is told as an undone
+    // change.
     QStringList expected;
     for (auto kind : {FloatError::Kind::DivisionByZero, FloatError::Kind::InvalidOperation,
                       FloatError::Kind::Overflow}) {
-        expected << QString::fromUtf8(FloatError(kind).what());
+        const FloatError error(kind);
+        expected << QString::fromStdString(UndoneActionText(&error));
     }
     for (const QString& m : answerer.messages) QVERIFY2(expected.contains(m), qPrintable(m));
     if (!drifting) QCOMPARE(answerer.answered, 0);
