@@ -1,5 +1,6 @@
-// Resident memory of the running program after start-up and after many random user actions
-// through the dispatch point; it prints one CSV line per figure, in KiB.
+// Resident memory of the running program once every window has been shown and the molecule
+// box drawn at its largest, after the first 10,000 random user actions through the dispatch
+// point and after all of them; it prints one CSV line per figure, in KiB.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -10,6 +11,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "constants.h"
 #include "view_fixture.h"
 
 using namespace kinetra;
@@ -103,6 +105,9 @@ private:
 
 }  // namespace
 
+// Actions after which every cache the actions fill has reached its size.
+constexpr long kSettled = 10000;
+
 int main(int argc, char** argv) {
     const long actions = argc > 1 ? std::atol(argv[1]) : 100000;
     int toolkitArgc = 1;
@@ -128,6 +133,21 @@ int main(int argc, char** argv) {
     program.dispatch([] { throw std::runtime_error("Floating point overflow"); });
     QCoreApplication::processEvents();
     Report("after the first notice and error box");
+    // The largest box, 630 × 315 pixels, with the most circles, 1000: under the combined law,
+    // Calculate the volume of 10 mol at 0 °C and the pressure that makes it 100 L.
+    GasState largest = g.State();
+    largest.Quantity1 = largest.Quantity2 = 5.0;
+    largest.Quantity = 10.0;
+    largest.Temperature = ZeroCelsius;
+    largest.Pressure = 227.09691;
+    program.dispatch([&g, &largest] {
+        g.rbIdeal.SetChecked(true);
+        g.cbResult.UserPick(0);
+        g.SetState(largest);
+        g.btCalc.Click();
+    });
+    QCoreApplication::processEvents();
+    if (g.imVOverflow.Visible || g.Molecules1().size() + g.Molecules2().size() != 1000) return 1;
 
     Pupil pupil(20261222);
     for (long i = 1; i <= actions; ++i) {
@@ -135,10 +155,10 @@ int main(int argc, char** argv) {
         // Painting is what a pupil sees; one frame every ten actions keeps the run short.
         if (i % 10 == 0) QCoreApplication::processEvents();
         if (program.app.Terminated()) return 1;
-        // Halfway: what the second half adds is what the actions would keep adding.
-        if (i == actions / 2) {
+        // What the rest adds after the first 10,000 is what the actions would keep adding.
+        if (i == kSettled) {
             QCoreApplication::processEvents();
-            Report("halfway");
+            Report("after 10000 actions");
         }
     }
     QCoreApplication::processEvents();

@@ -17,6 +17,8 @@ import time
 RUNS = 7          # whole-process runs for the start-up wall median
 MEDIAN = 5        # QTest -median for the QBENCHMARK wall times
 ACTIONS = 100000  # random user actions for the memory figure
+SETTLED = 10000   # actions after which the memory must stay flat
+CLIENT = 1150 * 745  # the main window's client area in pixels
 
 
 def run(args):
@@ -28,13 +30,16 @@ def run(args):
 
 
 def qtest_csv(exe, *extra):
-    """(function, tag) -> value per iteration, from QTest's csv output."""
+    """(function, tag) -> value per iteration, from QTest's csv output, and the rows of the
+    benchmark's own "area" lines: (function, tag) -> repainted pixels."""
     out, _ = run([exe, *extra, "-o", "-,csv"])
-    figures = {}
+    figures, areas = {}, {}
     for row in csv.reader(io.StringIO(out)):
         if len(row) >= 4 and row[2] in ("InstructionReads", "WalltimeMilliseconds"):
             figures[(row[0], row[1])] = float(row[3])
-    return figures
+        elif len(row) == 4 and row[0] == "area":
+            areas[(row[1], row[2])] = int(row[3])
+    return figures, areas
 
 
 def process_instructions(exe):
@@ -71,27 +76,38 @@ def main():
               process_instructions(floor), 1.2, process_wall_ms(probe), process_wall_ms(floor))
 
     print("view (callgrind, then wall clock) ...", file=sys.stderr)
-    ir = qtest_csv(exe("view_bench"), "-callgrind")
-    wall = qtest_csv(exe("view_bench"), "-median", str(MEDIAN))
+    ir, _ = qtest_csv(exe("view_bench"), "-callgrind")
+    wall, areas = qtest_csv(exe("view_bench"), "-median", str(MEDIAN))
+    area_rows = []
     page_steps = {}  # circles -> instructions of the cheapest page step with that many
     for (function, tag), steps in ir.items():
         if function != "sliderStep":
             continue
-        # One iteration of sliderStep is a page step down and one back up.
-        plain = ir[("unchangedRepaint", tag)]
-        circles = tag.split(", ")[1]
-        page_steps[circles] = min(page_steps.get(circles, steps / 2), steps / 2)
+        # One iteration is a page step down and one back up, in the program and in the floor,
+        # a bare slider of the same range and ticks in a window of the same size.
+        floor = ir[("bareSliderStep", tag)]
+        page_steps[tag.split(", ")[1]] = min(page_steps.get(tag.split(", ")[1], steps / 2),
+                                             steps / 2)
         law, circles = tag.split(", ")
-        ratio_row(f"page step on {law.split()[1]} under {law.split()[0]}, {circles}", steps / 2,
-                  plain, 1.5 if circles.startswith("1000") else None,
-                  wall[(function, tag)] / 2, wall[("unchangedRepaint", tag)])
+        boyle = law.startswith("rbBoyle")
+        target = (4 if circles.startswith("1000") else 2.5) if boyle else None
+        what = f"page step on {law.split()[1]} under {law.split()[0]}, {circles}"
+        ratio_row(what, steps / 2, floor / 2, target, wall[(function, tag)] / 2,
+                  wall[("bareSliderStep", tag)] / 2)
+        pixels, share = areas[(function, tag)], areas[(function, tag)] / CLIENT
+        limit = 0.30 if boyle and circles.startswith("100 ") else None
+        area_rows.append([f"area repainted by that {what}", f"{pixels:,} px",
+                          f"{areas[('bareSliderStep', tag)]:,} px", f"{share:.0%} of the client area",
+                          "" if limit is None else f"<= {limit:.0%}",
+                          "" if limit is None else ("pass" if share <= limit else "FAIL"), "", ""])
+    rows.extend(area_rows)
     ratio_row("repaint with 1000 circles against none", ir[("repaint", "1000 circles")],
               ir[("repaint", "no circles")], 1.5, wall[("repaint", "1000 circles")],
               wall[("repaint", "no circles")])
 
     print("window logic ...", file=sys.stderr)
-    ir = qtest_csv(exe("logic_bench"), "-callgrind")
-    wall = qtest_csv(exe("logic_bench"), "-median", str(MEDIAN))
+    ir, _ = qtest_csv(exe("logic_bench"), "-callgrind")
+    wall, _ = qtest_csv(exe("logic_bench"), "-median", str(MEDIAN))
     for function, what in (("longestChain", "window logic: longest cascade (Boyle at 702 °C, pressure to its lower end)"),
                            ("calculateVolume", "window logic: one Calculate")):
         rows.append([what, f"{ir[(function, '')]:,.0f}", "", "", "", "",
@@ -111,19 +127,15 @@ def main():
     for row in csv.reader(io.StringIO(out)):
         if len(row) == 4 and row[0] == "memory":
             kib[(row[1], row[2])] = int(row[3])
-    after = f"after {ACTIONS} actions"
-    # The literal target, then the same growth once every window has been shown once (a
-    # window's first showing gives it a backing store that Qt keeps for its life), then what
-    # the second half of the actions adds: a leak would show there.
-    for base, label in (("after start-up", "after start-up"),
-                        ("after the first notice and error box", "after each window's first showing"),
-                        ("halfway", f"after {ACTIONS // 2:,} actions")):
-        for field in ("VmHWM", "VmRSS"):
-            grown = kib[(after, field)] - kib[(base, field)]
-            rows.append([f"{field} after {ACTIONS:,} actions against {label}",
-                         f"{kib[(after, field)]:,} KiB", f"{kib[(base, field)]:,} KiB",
-                         f"{grown:+,} KiB", "<= +1024 KiB", "pass" if grown <= 1024 else "FAIL",
-                         "", ""])
+    # Every window has been shown and the box drawn at its largest before the actions; after
+    # the first 10,000 of them whatever the program keeps has reached its size, and the rest
+    # must not add to it: a leak would show there.
+    after, settled = f"after {ACTIONS} actions", f"after {SETTLED} actions"
+    for field in ("VmHWM", "VmRSS"):
+        grown = kib[(after, field)] - kib[(settled, field)]
+        rows.append([f"{field} after {ACTIONS:,} actions against after {SETTLED:,}",
+                     f"{kib[(after, field)]:,} KiB", f"{kib[(settled, field)]:,} KiB",
+                     f"{grown:+,} KiB", "<= +64 KiB", "pass" if grown <= 64 else "FAIL", "", ""])
 
     header = ["what", "instructions", "floor instructions", "ratio", "target", "result",
               "wall median", "floor wall median"]

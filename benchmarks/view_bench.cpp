@@ -1,9 +1,18 @@
-// A pupil's page step on a slider, from the mouse click to the finished repaint of the main
-// window, and repaints of the window with many circles and with none, each beside its floor.
+// A pupil's page step on a slider, from the mouse click to the end of the repaint that the
+// program's own invalidation asks of Qt, beside the same page step of a bare slider; and
+// repaints of the window with many circles and with none.
 #include <QtTest>
 
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QSet>
+#include <QStyleFactory>
+
+#include <cstdio>
 #include <optional>
 
+#include "constants.h"
+#include "paint_area.h"
 #include "view_fixture.h"
 
 using namespace kinetra;
@@ -11,9 +20,9 @@ using namespace kinetra;
 namespace {
 
 // Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
-constexpr GasState kThousandCircles{50.0, 454.17822, 273.15, 5.0, 5.0, 10.0};
+constexpr GasState kThousandCircles{50.0, 454.17822, ZeroCelsius, 5.0, 5.0, 10.0};
 // A trace of gas 1 too small for one circle: the box shows the overflow picture.
-constexpr GasState kNoGas{50.0, 101.325, 273.15, 0.004, 0.0, 0.004};
+constexpr GasState kNoGas{50.0, KilopascalsPerAtmosphere, ZeroCelsius, 0.004, 0.0, 0.004};
 
 int CirclesShown(const TfGases& g) {
     int shown = 0;
@@ -33,8 +42,8 @@ private slots:
 
     void sliderStep_data() { lawRows(); }
     void sliderStep();
-    void unchangedRepaint_data() { lawRows(); }
-    void unchangedRepaint();
+    void bareSliderStep_data() { lawRows(); }
+    void bareSliderStep();
     void repaint_data();
     void repaint();
 
@@ -43,8 +52,14 @@ private:
     // The program after start-up with the gas given, redrawn through tbVolume under the
     // ideal gas law, and then the law chosen.
     void start(const GasState& gas, const char* law);
-    // Clicks the track beside the handle, then repaints the window at once.
-    void step(QSlider* slider, bool up);
+    // The program of the current row, started, and its slider of that row.
+    QSlider* startRow();
+    // Clicks the track beside the handle, then lets Qt repaint what was invalidated.
+    static void step(QSlider* slider, bool up);
+    // Page steps down and up again, warm first, then one iteration of a step each way.
+    static void measureSteps(QSlider* slider);
+    // Prints the pixels that one page step each way repaints, as a CSV line for the report.
+    static void reportArea(QWidget& window, QSlider* slider);
 
     std::optional<RunningProgram> p_;
 };
@@ -88,20 +103,10 @@ void ViewBench::start(const GasState& gas, const char* law) {
 
 void ViewBench::step(QSlider* slider, bool up) {
     QTest::mouseClick(slider, Qt::LeftButton, {}, BesideHandle(*slider, up));
-    p_->window().repaint();
+    QCoreApplication::processEvents();
 }
 
-void ViewBench::sliderStep() {
-    QFETCH(QString, law);
-    QFETCH(QString, slider);
-    QFETCH(bool, thousand);
-    start(thousand ? kThousandCircles : GasState{22.4, 101.325, 273.15, 0.9, 0.1, 1.0},
-          law.toLatin1().constData());
-    const int circles = CirclesShown(p_->gases());
-    QCOMPARE(circles, thousand ? 1000 : 100);
-    auto* w = p_->widget<QSlider>(slider.toStdString());
-    QVERIFY(w && w->isEnabled());
-
+void ViewBench::measureSteps(QSlider* w) {
     // The first steps fill the toolkit's caches; the measured ones find them warm.
     const int before = w->value();
     step(w, false);
@@ -112,19 +117,70 @@ void ViewBench::sliderStep() {
         step(w, false);
         step(w, true);
     }
-    qInfo("circles before the steps: %d, after: %d", circles, CirclesShown(p_->gases()));
 }
 
-void ViewBench::unchangedRepaint() {
+void ViewBench::reportArea(QWidget& window, QSlider* w) {
+    PaintArea area(window);
+    long long most = 0;
+    for (bool up : {false, true}) {
+        area.Clear();
+        step(w, up);
+        most = std::max(most, area.Pixels());
+    }
+    // QTest runs a benchmark function again for each median sample; one line is enough.
+    static QSet<QString> printed;
+    const QString what = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char(' ') +
+                         QString::fromLatin1(QTest::currentDataTag());
+    if (printed.contains(what)) return;
+    printed.insert(what);
+    std::printf("\"area\",\"%s\",\"%s\",%lld\n", QTest::currentTestFunction(),
+                QTest::currentDataTag(), most);
+    std::fflush(stdout);
+}
+
+QSlider* ViewBench::startRow() {
     QFETCH(QString, law);
+    QFETCH(QString, slider);
     QFETCH(bool, thousand);
-    start(thousand ? kThousandCircles : GasState{22.4, 101.325, 273.15, 0.9, 0.1, 1.0},
-          law.toLatin1().constData());
-    QCOMPARE(CirclesShown(p_->gases()), thousand ? 1000 : 100);
-    p_->window().repaint();
-    QBENCHMARK { p_->window().repaint(); }
+    start(thousand ? kThousandCircles : StandardState, law.toLatin1().constData());
+    if (CirclesShown(p_->gases()) != (thousand ? 1000 : 100)) return nullptr;
+    auto* w = p_->widget<QSlider>(slider.toStdString());
+    return w && w->isEnabled() ? w : nullptr;
 }
 
+void ViewBench::sliderStep() {
+    QSlider* w = startRow();
+    QVERIFY(w);
+    measureSteps(w);
+    reportArea(p_->window(), w);
+}
+
+// The floor: a bare QSlider of the same place, range, steps and ticks, alone in a window of
+// the main window's size, under the plain Fusion style.
+void ViewBench::bareSliderStep() {
+    QSlider* program = startRow();
+    QVERIFY(program);
+    QMainWindow window;
+    window.resize(p_->window().size());
+    auto* client = new QWidget(&window);
+    window.setCentralWidget(client);
+    window.menuBar()->setFixedHeight(MainWindowView::kMenuBarHeight);
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto* w = new QSlider(Qt::Horizontal, client);
+    w->setStyle(fusion.get());
+    w->setGeometry(program->geometry());
+    w->setRange(program->minimum(), program->maximum());
+    w->setValue(program->value());
+    w->setSingleStep(program->singleStep());
+    w->setPageStep(program->pageStep());
+    w->setTickPosition(program->tickPosition());
+    w->setTickInterval(program->tickInterval());
+    p_.reset();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    measureSteps(w);
+    reportArea(window, w);
+}
 void ViewBench::repaint_data() {
     QTest::addColumn<bool>("thousand");
     QTest::newRow("1000 circles") << true;

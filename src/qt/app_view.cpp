@@ -19,12 +19,14 @@
 #include "help_window.h"
 #include "main_window.h"
 #include "slider_track_style.h"
+#include "tick_band_style.h"
 
 namespace kinetra {
 
 void PrepareToolkit() {
-    QApplication::setStyle(
-        new SliderTrackStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    // Fusion, with the slider ticks drawn once, taking a track click across the slider's height.
+    QApplication::setStyle(new SliderTrackStyle(
+        new TickBandStyle(QStyleFactory::create(QStringLiteral("Fusion")))));
     // The layouts were drawn for a compact face; where the condensed sans face is installed
     // it keeps the captions close to their designed widths.
     QFont font = QApplication::font();

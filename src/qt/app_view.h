@@ -23,8 +23,8 @@ class TfHelp;
 
 // Application-wide settings that must precede the first widget: the Fusion style (a click
 // on a slider's track is a page step on every desktop), taking that click across the
-// slider's whole height, the compiled-in pictures and the application icon, and a loop that
-// only the logic ends.
+// slider's whole height and drawing its ticks once, the compiled-in pictures and the
+// application icon, and a loop that only the logic ends.
 void PrepareToolkit();
 
 // Creates the main window into fGases, then the help window into fHelp, as the program

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include <QComboBox>
 #include <QLabel>
@@ -120,12 +122,15 @@ private:
 
 class EditBinding final : public Binding<Edit, QLineEdit> {
 public:
-    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)) {}
+    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)) {
+        // Layout properties, fixed once the window is built; setAlignment repaints even when
+        // nothing changes.
+        w_->setReadOnly(c_.ReadOnly);
+        w_->setAlignment((c_.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
 
 private:
     void SyncOwn() override {
-        w_->setReadOnly(c_.ReadOnly);
-        w_->setAlignment((c_.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         const QString text = ToQString(c_.Text);
         if (w_->text() != text) w_->setText(text);
     }
@@ -136,27 +141,31 @@ public:
     MemoBinding(Memo& c, QWidget* parent) : Binding(c, new QPlainTextEdit(parent)) {
         // Tab leaves a focused memo, as it does every other control the Tab key skips.
         w_->setTabChangesFocus(true);
+        // Layout properties, fixed once the window is built; a scroll-bar policy set again
+        // lays the memo out again.
         w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
-private:
-    void SyncOwn() override {
         w_->setReadOnly(c_.ReadOnly);
         w_->setLineWrapMode(c_.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         w_->setVerticalScrollBarPolicy(c_.Scroll == Memo::ScrollBars::AutoVertical
                                            ? Qt::ScrollBarAsNeeded
                                            : Qt::ScrollBarAlwaysOff);
+    }
+
+    void Forget() override { shown_.reset(); }
+
+private:
+    void SyncOwn() override {
         KeepReadable(*w_, c_.Background, QPalette::Base, QPalette::Text);
         // Rewriting the same text would scroll back to the top; the help text's reader
         // keeps his place. Each line is translated on its own, a paragraph at a time.
-        const std::string text = c_.Text();
+        std::string text = c_.Text();
         if (text != shown_) {
             w_->setPlainText(Translated(text));
-            shown_ = text;
+            shown_ = std::move(text);
         }
     }
 
-    std::string shown_;
+    std::optional<std::string> shown_;  // the text last given to the widget
 };
 
 class ButtonBinding final : public Binding<Button, QPushButton> {
@@ -218,6 +227,8 @@ public:
         QObject::connect(w_, &QSlider::valueChanged, w_, [bar, w, &d] {
             if (!d.Dispatch([bar, w] { bar->SetPosition(w->value()); })) EndPress(w);
         });
+        w_->setSingleStep(c_.LineSize);
+        w_->setPageStep(c_.PageSize);
     }
 
 private:
@@ -240,8 +251,6 @@ private:
             w_->setRange(c_.Min(), c_.Max());
         }
         if (w_->value() != c_.Position()) w_->setValue(c_.Position());
-        w_->setSingleStep(c_.LineSize);
-        w_->setPageStep(c_.PageSize);
     }
 };
 
@@ -285,7 +294,9 @@ private:
         if (w_->currentIndex() != c_.ItemIndex()) w_->setCurrentIndex(c_.ItemIndex());
     }
 
-    std::vector<std::string> shown_;
+    void Forget() override { shown_.reset(); }
+
+    std::optional<std::vector<std::string>> shown_;  // the items last given to the widget
 };
 
 }  // namespace
@@ -324,6 +335,16 @@ std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
     }
     b->Sync();
     return b;
+}
+
+bool SyncBindings(const Bindings& bindings, const Form& form, unsigned& allChangedSeen) {
+    const bool all = form.AllChangedCount() != allChangedSeen;
+    allChangedSeen = form.AllChangedCount();
+    for (const auto& b : bindings) {
+        if (all) b->Forget();
+        b->Sync();
+    }
+    return all;
 }
 
 void ApplyTabOrder(const Bindings& bindings) {

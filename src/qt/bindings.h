@@ -11,6 +11,7 @@
 
 #include "control.h"
 #include "dispatcher.h"
+#include "form.h"
 
 class QWidget;
 
@@ -18,13 +19,21 @@ namespace kinetra {
 
 // One control object and the widget that shows it. The widget belongs to its Qt parent;
 // the binding only keeps it in step with the control.
+//
+// Only what changed reaches the widget: Sync compares each property of the control with what
+// the widget shows (or, where reading the widget back is dear, with what it was last given)
+// and calls a setter only for a difference, so an unchanged control costs a few comparisons
+// and repaints nothing. What the layout fixes for the window's life (place, font, alignment,
+// read-only state, scroll bars, slider steps) is given to the widget once, when it is built.
 class ControlBinding {
 public:
     virtual ~ControlBinding() = default;
     virtual const Control& Model() const = 0;
     virtual QWidget* Widget() const = 0;
-    // Pushes the control's current state into the widget with the widget's signals blocked.
+    // Pushes what changed in the control into the widget with the widget's signals blocked.
     virtual void Sync() = 0;
+    // Forgets what the widget was last given, so that the next Sync gives it everything anew.
+    virtual void Forget() {}
 };
 
 using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
@@ -34,6 +43,11 @@ using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
 // nullptr for painted controls (shapes, images), which have no widget of their own.
 std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
                                             Dispatcher& dispatcher);
+
+// Syncs every binding of a window's widgets. When the window asked for everything to be shown
+// anew (Form::MarkAllChanged) since the count in allChangedSeen, each binding forgets first,
+// the count is updated and the result is true, so the caller can repaint the rest as well.
+bool SyncBindings(const Bindings& bindings, const Form& form, unsigned& allChangedSeen);
 
 // Chains the widgets for the Tab key in their controls' TabOrder; widgets whose control
 // takes no focus are left out.

@@ -1,51 +1,51 @@
-// The one widget that paints the main window's shapes, circles and pictures.
+// The one widget that paints a window's shapes, circles and pictures.
 #pragma once
 
-#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "shape.h"
+#include "circle_painter.h"
+#include "painted.h"
 
 namespace kinetra {
 
 class Form;
 
 // Paints the form's ForEachGraphic in its order, so a later shape lies above an earlier one.
-// It lies below every control widget of the client area.
+// It lies below every control widget of the client area. It paints the records read at the
+// last Refresh, so that what it paints is always what it compared.
 class Canvas : public QWidget {
 public:
     Canvas(const Form& form, QWidget* parent);
 
+    // Reads the form's painted controls and asks Qt to repaint only where the picture can
+    // differ from the last Refresh: for each place in the stacking order whose control moved,
+    // changed size, colour, picture or visibility, or came or went, its old and its new
+    // extent, gathered into a few rectangles (the molecule box's old and new extent, each
+    // gauge bar). The first Refresh, and the first after Forget, repaints everything.
+    void Refresh();
+    // Forgets what was painted, so that the next Refresh repaints the whole canvas.
+    void Forget() { forgotten_ = true; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new palette or pixel ratio gives the circles new looks.
+    void changeEvent(QEvent* event) override;
 
 private:
-    // Circles of one gas all look alike: each look is rendered once and then copied.
-    struct Look {
-        int width, height;
-        Color brush, pen;
-        QPixmap pixmap;
-        QImage image;  // the same pixels, premultiplied ARGB, for copying rows of them
-        // Per row, the one run of opaque pixels [first, last); empty when the look has
-        // partly transparent pixels and must be blended as a pixmap.
-        std::vector<std::pair<int, int>> rows;
-    };
-    const Look& EllipseLook(const Shape& shape);
-    // Copies the opaque rows of every visible circle within dirty into one layer, in
-    // stacking order, and paints that layer at once: a blend per circle costs far more.
-    void PaintCircles(QPainter& p, const QRect& dirty, const std::vector<const Shape*>& circles);
+    void Read(std::vector<PaintedRecord>& records) const;
     const QPixmap& Picture(const std::string& name);
 
     const Form& form_;
-    std::vector<Look> looks_;
+    CirclePainter circles_;
     std::map<std::string, QPixmap> pictures_;
-    QImage layer_;  // reused from paint to paint
+    std::vector<PaintedRecord> painted_, read_;  // at the last Refresh, and the one before
+    bool refreshed_ = false;                     // painted_ has been read
+    bool forgotten_ = true;                      // the next Refresh repaints everything
 };
 
 }  // namespace kinetra

@@ -26,7 +26,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
 }
 
 void HelpWindowView::Sync() {
-    for (const auto& b : bindings_) b->Sync();
+    SyncBindings(bindings_, form_, allChangedSeen_);
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 

@@ -79,9 +79,9 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
 }
 
 void MainWindowView::Sync() {
-    for (const auto& b : bindings_) b->Sync();
+    if (SyncBindings(bindings_, form_, allChangedSeen_)) canvas_->Forget();
     descriptions_->Update();
-    canvas_->update();
+    canvas_->Refresh();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 

@@ -22,8 +22,9 @@ public:
 
     MainWindowView(TfGases& form, Dispatcher& dispatcher);
 
-    // Brings every control widget and the descriptions for screen readers up to date,
-    // schedules one repaint of the canvas, and shows or hides the window as the form says.
+    // Brings every control widget and the descriptions for screen readers up to date, has
+    // the canvas repaint where its shapes changed, and shows or hides the window as the form
+    // says.
     void Sync() override;
 
     QWidget* Client() const { return client_; }
@@ -46,6 +47,7 @@ private:
     Bindings bindings_;
     std::unique_ptr<LiveDescriptions> descriptions_;
     WindowPresence presence_;
+    unsigned allChangedSeen_ = 0;  // the form's AllChangedCount at the last Sync
 };
 
 }  // namespace kinetra

@@ -1,0 +1,28 @@
+// What one painted control puts on the canvas, read from the window logic at a refresh.
+#pragma once
+
+#include <QRect>
+
+#include <string>
+
+#include "color.h"
+#include "control.h"
+#include "shape.h"
+
+namespace kinetra {
+
+// Two equal records paint the same pixels; the canvas paints from these, never from the
+// controls themselves, so what it painted is always what it compared.
+struct PaintedRecord {
+    QRect bounds;  // empty when the control paints nothing (hidden, or no width or height)
+    ControlKind kind = ControlKind::Shape;
+    Shape::Form form = Shape::Form::Rectangle;
+    Color brush, pen;     // shapes
+    std::string picture;  // images
+    friend bool operator==(const PaintedRecord&, const PaintedRecord&) = default;
+};
+
+// The record of a shape or an image as it stands.
+PaintedRecord RecordOf(const Control& c);
+
+}  // namespace kinetra

@@ -1,0 +1,153 @@
+// Repainting only what changed leaves on screen exactly what a full repaint would: after every
+// action of a pupil's session the window's pixels are compared with those of a full repaint,
+// and with a grab, which paints the circles through a layer instead of into the screen's image.
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QScreen>
+#include <QSlider>
+
+#include <optional>
+#include <random>
+
+#include "constants.h"
+#include "pupil_actions.h"
+#include "view_fixture.h"
+
+using namespace kinetra;
+
+namespace {
+
+// The pixels that the window last put on the screen, as they stand, without painting anew.
+QImage OnScreen(QWidget* window) {
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// Where the first pixel differs, or an empty text when the images are the same.
+QString FirstDifference(const QImage& shown, const QImage& full) {
+    if (shown.size() != full.size()) return QStringLiteral("sizes differ");
+    for (int y = 0; y < full.height(); ++y) {
+        for (int x = 0; x < full.width(); ++x) {
+            if (shown.pixel(x, y) != full.pixel(x, y)) {
+                return QStringLiteral("first difference at (%1, %2)").arg(x).arg(y);
+            }
+        }
+    }
+    return QString();
+}
+
+}  // namespace
+
+class PartialRepaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareToolkit(); }
+    void init() { f.emplace(); }
+    void cleanup() { f.reset(); }
+
+    void screenEqualsFullRepaint_data();
+    void screenEqualsFullRepaint();
+    void unchangedWindowRepaintsNothing();
+
+private:
+    // One action of a pupil, chosen by rng: a click on a slider's track, a slider dragged to
+    // any place, a law, a pick and Calculate, or File › Reset.
+    void act(std::mt19937_64& rng);
+
+    std::optional<ViewFixture> f;
+};
+
+void PartialRepaintTest::act(std::mt19937_64& rng) {
+    TfGases& g = f->gases();
+    const auto pick = [&rng](int n) { return int(rng() % std::uint64_t(n)); };
+    TrackBar* bars[] = {&g.tbVolume, &g.tbPressure, &g.tbTemperature, &g.tbGas1, &g.tbGas2};
+    TrackBar& bar = *bars[pick(5)];
+    switch (pick(8)) {
+    case 0: case 1: case 2:
+        pupil::ClickTrack(f->widget<QSlider>(bar.Name.c_str()), pick(2) == 0);
+        break;
+    case 3: {
+        const int p = bar.Min() + pick(bar.Max() - bar.Min() + 1);
+        f->dispatch([&bar, p] { if (bar.Enabled) bar.SetPosition(p); });
+        break;
+    }
+    case 4: case 5: {
+        RadioButton* law = g.Laws.Buttons()[std::size_t(pick(5))];
+        f->dispatch([law] { law->SetChecked(true); });
+        break;
+    }
+    case 6: {
+        const int item = pick(4);
+        f->dispatch([&g, item] {
+            g.cbResult.UserPick(item);
+            g.btCalc.Click();
+        });
+        break;
+    }
+    default:
+        f->dispatch([&g] { g.mFileReset.Click(); });
+        break;
+    }
+}
+
+void PartialRepaintTest::screenEqualsFullRepaint_data() {
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<bool>("thousand");
+    QTest::newRow("100 circles, seed 1") << quint64(1) << false;
+    QTest::newRow("100 circles, seed 2") << quint64(2) << false;
+    QTest::newRow("1000 circles at 50 L, seed 3") << quint64(3) << true;
+}
+
+void PartialRepaintTest::screenEqualsFullRepaint() {
+    QFETCH(quint64, seed);
+    QFETCH(bool, thousand);
+    QVERIFY(f->showMain());
+    TfGases& g = f->gases();
+    if (thousand) {
+        // Ten mol in all at 50 L, drawn through the volume slider.
+        f->dispatch([&g] {
+            g.SetState(GasState{50.0, 454.17822, ZeroCelsius, 5.0, 5.0, 10.0});
+            g.tbVolume.SetPosition(500);
+        });
+        QCOMPARE(g.Molecules1().size() + g.Molecules2().size(), std::size_t(1000));
+    }
+    QWidget* window = f->mainWindow();
+    std::mt19937_64 rng(seed);
+    for (int i = 0; i < 150; ++i) {
+        act(rng);
+        QCoreApplication::processEvents();
+        const QImage shown = OnScreen(window);
+        const QImage grabbed = window->grab().toImage().convertToFormat(shown.format());
+        window->repaint();
+        const QString difference = FirstDifference(shown, OnScreen(window));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("after action %1: %2").arg(i).arg(difference)));
+        const QString layered = FirstDifference(shown, grabbed);
+        QVERIFY2(layered.isEmpty(),
+                 qPrintable(QStringLiteral("after action %1, grab: %2").arg(i).arg(layered)));
+    }
+}
+
+// An update in which nothing changed asks Qt to repaint nothing at all.
+void PartialRepaintTest::unchangedWindowRepaintsNothing() {
+    QVERIFY(f->showMain());
+    QCoreApplication::processEvents();
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int* paints;
+        explicit PaintCounter(int* p) : paints(p) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++*paints;
+            return QObject::eventFilter(o, e);
+        }
+    } counter(&paints);
+    qApp->installEventFilter(&counter);
+    f->dispatch([] {});
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(paints, 0);
+}
+
+QTEST_MAIN(PartialRepaintTest)
+#include "partial_repaint_test.moc"
