@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <malloc.h>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -32,6 +33,11 @@ long StatusKiB(const char* field) {
 void Report(const char* when) {
     std::printf("\"memory\",\"%s\",\"VmHWM\",%ld\n", when, StatusKiB("VmHWM"));
     std::printf("\"memory\",\"%s\",\"VmRSS\",%ld\n", when, StatusKiB("VmRSS"));
+    // What the program holds on the heap, apart from what the allocator keeps in reserve: a
+    // leak grows this, a heap that spreads into fresh pages grows only the two above.
+    const struct mallinfo2 heap = mallinfo2();
+    std::printf("\"memory\",\"%s\",\"heap in use\",%zu\n", when,
+                (heap.uordblks + heap.hblkhd) / 1024);
     std::fflush(stdout);
 }
 

@@ -131,7 +131,7 @@ def main():
     # the first 10,000 of them whatever the program keeps has reached its size, and the rest
     # must not add to it: a leak would show there.
     after, settled = f"after {ACTIONS} actions", f"after {SETTLED} actions"
-    for field in ("VmHWM", "VmRSS"):
+    for field in ("VmHWM", "VmRSS", "heap in use"):
         grown = kib[(after, field)] - kib[(settled, field)]
         rows.append([f"{field} after {ACTIONS:,} actions against after {SETTLED:,}",
                      f"{kib[(after, field)]:,} KiB", f"{kib[(settled, field)]:,} KiB",

@@ -93,7 +93,8 @@ void Canvas::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatioF();
     // Runs of circles are painted together; anything else first paints the run before it,
     // so the stacking order stays that of ForEachGraphic.
-    std::vector<const PaintedRecord*> circles;
+    std::vector<const PaintedRecord*>& circles = circleRun_;
+    circles.clear();
     for (const PaintedRecord& r : painted_) {
         if (r.bounds.isEmpty() || !dirty.intersects(r.bounds)) continue;
         if (r.kind == ControlKind::Shape && r.form == Shape::Form::Ellipse) {

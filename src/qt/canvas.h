@@ -44,6 +44,7 @@ private:
     CirclePainter circles_;
     std::map<std::string, QPixmap> pictures_;
     std::vector<PaintedRecord> painted_, read_;  // at the last Refresh, and the one before
+    std::vector<const PaintedRecord*> circleRun_;  // reused by each paint
     bool refreshed_ = false;                     // painted_ has been read
     bool forgotten_ = true;                      // the next Refresh repaints everything
 };

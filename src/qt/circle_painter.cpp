@@ -92,8 +92,9 @@ std::size_t CirclePainter::LookIndex(const PaintedRecord& c, const QPalette& pal
 
 void CirclePainter::CopyRuns(const std::vector<std::pair<const PaintedRecord*, const Look*>>& circles,
                              const QRegion& region, uchar* target, qsizetype stride,
-                             QPoint origin) const {
-    const std::vector<QRect> clips(region.begin(), region.end());
+                             QPoint origin) {
+    std::vector<QRect>& clips = clips_;
+    clips.assign(region.begin(), region.end());
     for (const auto& [circle, look] : circles) {
         const QRect& b = circle->bounds;
         for (const QRect& clip : clips) {
@@ -134,10 +135,10 @@ void CirclePainter::Paint(QPainter& p, const QRegion& region,
                           const QPalette& palette, qreal ratio) {
     if (circles.empty()) return;
     // Every look first, by its index: rendering a new one may move the others.
-    std::vector<std::pair<const PaintedRecord*, const Look*>> looked;
-    looked.reserve(circles.size());
-    std::vector<std::size_t> index;
-    index.reserve(circles.size());
+    std::vector<std::pair<const PaintedRecord*, const Look*>>& looked = looked_;
+    std::vector<std::size_t>& index = index_;
+    looked.clear();
+    index.clear();
     QRect extent;
     for (const PaintedRecord* c : circles) {
         index.push_back(LookIndex(*c, palette, ratio));

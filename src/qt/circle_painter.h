@@ -43,11 +43,16 @@ private:
     // Copies the rows of each circle that lie within clip into target, whose pixel (0, 0) is
     // at origin in widget pixels, circle by circle in their order.
     void CopyRuns(const std::vector<std::pair<const PaintedRecord*, const Look*>>& circles,
-                  const QRegion& clip, uchar* target, qsizetype stride, QPoint origin) const;
+                  const QRegion& clip, uchar* target, qsizetype stride, QPoint origin);
 
     std::vector<Look> looks_;
     std::size_t last_ = 0;  // the look found last
-    QImage layer_;          // reused from paint to paint
+    // Reused from paint to paint, so that painting allocates nothing once the largest box
+    // has been painted.
+    QImage layer_;
+    std::vector<std::pair<const PaintedRecord*, const Look*>> looked_;
+    std::vector<std::size_t> index_;
+    std::vector<QRect> clips_;
 };
 
 }  // namespace kinetra
