@@ -403,6 +403,30 @@
         <source>Gas law</source>
         <translation>Gasgesetz</translation>
     </message>
+    <message>
+        <source>Technical reason: %1</source>
+        <translation>Technischer Grund: %1</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: something unexpected went wrong. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Etwas Unerwartetes ist schiefgegangen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value would have had to be divided by zero. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert hätte durch null geteilt werden müssen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to show, or had no valid result. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde zu groß für die Anzeige oder hatte kein gültiges Ergebnis. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to work with. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde zu groß zum Rechnen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

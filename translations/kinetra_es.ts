@@ -403,6 +403,30 @@
         <source>Gas law</source>
         <translation>Ley de los gases</translation>
     </message>
+    <message>
+        <source>Technical reason: %1</source>
+        <translation>Motivo técnico: %1</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: something unexpected went wrong. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>No se han podido calcular los nuevos valores del gas: ha ocurrido algo inesperado. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value would have had to be divided by zero. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>No se han podido calcular los nuevos valores del gas: habría que haber dividido un valor por cero. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to show, or had no valid result. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>No se han podido calcular los nuevos valores del gas: un valor se hizo demasiado grande para mostrarlo o no tenía un resultado válido. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to work with. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>No se han podido calcular los nuevos valores del gas: un valor se hizo demasiado grande para calcular con él. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

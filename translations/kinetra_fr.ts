@@ -403,6 +403,30 @@
         <source>Gas law</source>
         <translation>Loi des gaz</translation>
     </message>
+    <message>
+        <source>Technical reason: %1</source>
+        <translation>Raison technique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: something unexpected went wrong. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Les nouvelles valeurs du gaz n’ont pas pu être calculées&#xa0;: une erreur inattendue s’est produite. Votre dernière modification a été annulée&#xa0;; la fenêtre montre les valeurs d’avant.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value would have had to be divided by zero. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Les nouvelles valeurs du gaz n’ont pas pu être calculées&#xa0;: il aurait fallu diviser une valeur par zéro. Votre dernière modification a été annulée&#xa0;; la fenêtre montre les valeurs d’avant.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to show, or had no valid result. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Les nouvelles valeurs du gaz n’ont pas pu être calculées&#xa0;: une valeur est devenue trop grande pour être affichée, ou n’avait pas de résultat valable. Votre dernière modification a été annulée&#xa0;; la fenêtre montre les valeurs d’avant.</translation>
+    </message>
+    <message>
+        <source>The new values of the gas could not be worked out: a value became too large to work with. Your last change was undone, so the window shows the values from before it.</source>
+        <translation>Les nouvelles valeurs du gaz n’ont pas pu être calculées&#xa0;: une valeur est devenue trop grande pour le calcul. Votre dernière modification a été annulée&#xa0;; la fenêtre montre les valeurs d’avant.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

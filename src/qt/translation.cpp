@@ -4,9 +4,63 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QStringList>
+#include <QRegularExpression>
 #include <QTranslator>
 
+#include <vector>
+
+#include "text_mark.h"
+
 namespace kinetra {
+
+namespace {
+
+// The filled texts, each with the pattern that finds its values in a line: its fixed words
+// as they are, each %n a value of any length.
+struct FilledPattern {
+    const char* text;
+    QRegularExpression pattern;
+};
+
+const std::vector<FilledPattern>& FilledPatterns() {
+    static const std::vector<FilledPattern> patterns = [] {
+        std::vector<FilledPattern> all;
+        for (const char* text : FilledTexts) {
+            // escape() writes every % as \%.
+            QString pattern = QRegularExpression::escape(QString::fromUtf8(text));
+            pattern.replace(QRegularExpression(QStringLiteral("\\\\%([1-9])")),
+                            QStringLiteral("(.*)"));
+            all.push_back({text, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
+        }
+        return all;
+    }();
+    return patterns;
+}
+
+// Where a line was made by FillText from one of the filled texts: that text translated,
+// with the values found in the line put back in, each translated on its own; otherwise null.
+QString TranslatedFilled(const QString& line) {
+    for (const FilledPattern& filledText : FilledPatterns()) {
+        const QString translated = QCoreApplication::translate(kTextContext, filledText.text);
+        if (translated == QString::fromUtf8(filledText.text)) continue;  // not translated
+        const QRegularExpressionMatch match = filledText.pattern.match(line);
+        if (!match.hasMatch()) continue;
+        QString filled;
+        for (qsizetype i = 0; i < translated.size(); ++i) {
+            const int n = i + 1 < translated.size() ? translated[i + 1].digitValue() : -1;
+            if (translated[i] == QLatin1Char('%') && n >= 1 && n <= match.lastCapturedIndex()) {
+                filled += Translated(match.captured(n).toStdString());
+                ++i;
+            } else {
+                filled += translated[i];
+            }
+        }
+        return filled;
+    }
+    return QString();
+}
+
+}  // namespace
 
 QString Translated(const std::string& text) {
     QStringList lines;
@@ -14,8 +68,15 @@ QString Translated(const std::string& text) {
     while (true) {
         const std::size_t end = text.find_first_of("\r\n", start);
         const std::string line = text.substr(start, end - start);
-        lines << (line.empty() ? QString()
-                               : QCoreApplication::translate(kTextContext, line.c_str()));
+        QString shown;
+        if (!line.empty()) {
+            shown = QCoreApplication::translate(kTextContext, line.c_str());
+            if (shown == QString::fromStdString(line)) {
+                const QString filled = TranslatedFilled(shown);
+                if (!filled.isNull()) shown = filled;
+            }
+        }
+        lines << shown;
         if (end == std::string::npos) break;
         start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     }

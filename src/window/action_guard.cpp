@@ -3,6 +3,7 @@
 
 #include "float_error.h"
 #include "gases.h"
+#include "text_mark.h"
 
 namespace kinetra {
 
@@ -13,24 +14,36 @@ StateFault ActionGuard::Finish() {
 }
 
 std::string UndoneActionText(const std::exception* cause) {
+    // Each first line is one whole sentence, so that it is translated as one.
+    const char* said = KT_TEXT("Kinetra", "The new values of the gas could not be worked out: "
+                                          "something unexpected went wrong. Your last change "
+                                          "was undone, so the window shows the values from "
+                                          "before it.");
     const auto* floatError = dynamic_cast<const FloatError*>(cause);
-    const char* why = "something unexpected went wrong";
     if (floatError) {
         switch (floatError->kind()) {
         case FloatError::Kind::DivisionByZero:
-            why = "a value would have had to be divided by zero";
+            said = KT_TEXT("Kinetra", "The new values of the gas could not be worked out: a "
+                                      "value would have had to be divided by zero. Your last "
+                                      "change was undone, so the window shows the values from "
+                                      "before it.");
             break;
         case FloatError::Kind::InvalidOperation:
-            why = "a value became too large to show, or had no valid result";
+            said = KT_TEXT("Kinetra", "The new values of the gas could not be worked out: a "
+                                      "value became too large to show, or had no valid "
+                                      "result. Your last change was undone, so the window "
+                                      "shows the values from before it.");
             break;
         case FloatError::Kind::Overflow:
-            why = "a value became too large to work with";
+            said = KT_TEXT("Kinetra", "The new values of the gas could not be worked out: a "
+                                      "value became too large to work with. Your last change "
+                                      "was undone, so the window shows the values from before "
+                                      "it.");
             break;
         }
     }
-    return std::string("The new values of the gas could not be worked out: ") + why +
-           ". Your last change was undone, so the window shows the values from before it.\n"
-           "Technical reason: " + (cause ? cause->what() : "unknown error");
+    const char* reason = cause ? cause->what() : KT_TEXT("Kinetra", "unknown error");
+    return std::string(said) + "\n" + FillText(TechnicalReason, {reason});
 }
 
 }  // namespace kinetra

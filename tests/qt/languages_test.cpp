@@ -283,6 +283,12 @@ void LanguagesTest::linesTranslatedOneByOne_data() {
         << "Help\rno such text\rExit" << QStringLiteral("Hilfe\nno such text\nBeenden");
     QTest::newRow("a break at the end") << "Exit\r" << QStringLiteral("Beenden\n");
     QTest::newRow("empty") << "" << QString();
+    QTest::newRow("a filled text, its value translated too")
+        << "Technical reason: Division by zero"
+        << QStringLiteral("Technischer Grund: Division durch null");
+    QTest::newRow("a filled text with a value that is no text of ours")
+        << "Help\nTechnical reason: std::bad_alloc"
+        << QStringLiteral("Hilfe\nTechnischer Grund: std::bad_alloc");
 }
 
 void LanguagesTest::linesTranslatedOneByOne() {
