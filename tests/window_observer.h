@@ -40,6 +40,7 @@ void ObserveWindow(const TfGases& f, Sink& sink) {
             break;
         case ControlKind::Edit:
             sink.Text(static_cast<const Edit&>(*c).Text);
+            sink.Number(static_cast<const Edit&>(*c).Stale);
             break;
         case ControlKind::Memo:
             for (const std::string& line : static_cast<const Memo&>(*c).Lines) sink.Text(line);

@@ -427,6 +427,10 @@
         <source>unknown error</source>
         <translation>unbekannter Fehler</translation>
     </message>
+    <message>
+        <source>Out of date: press Calculate</source>
+        <translation>Veraltet: auf „Berechnen“ klicken</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

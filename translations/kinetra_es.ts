@@ -427,6 +427,10 @@
         <source>unknown error</source>
         <translation>error desconocido</translation>
     </message>
+    <message>
+        <source>Out of date: press Calculate</source>
+        <translation>Desactualizado: pulse «Calcular»</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

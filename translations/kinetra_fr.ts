@@ -427,6 +427,10 @@
         <source>unknown error</source>
         <translation>erreur inconnue</translation>
     </message>
+    <message>
+        <source>Out of date: press Calculate</source>
+        <translation>Périmé&#xa0;: cliquez sur «&#xa0;Calculer&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,11 +68,10 @@ void AutoSizeWidth(const Control& c, QWidget* w) {
     if (w->width() != width || w->height() != c.Height) w->resize(width, c.Height);
 }
 
-// What every widget takes from its control at each update.
-void SyncCommon(const Control& c, QWidget* w) {
+// What every widget takes from its control at each update; tip is its tooltip.
+void SyncCommon(const Control& c, QWidget* w, const QString& tip) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
-    const QString tip = c.ShowHint ? Translated(c.Hint) : QString();
     if (w->toolTip() != tip) w->setToolTip(tip);
 }
 
@@ -83,12 +83,14 @@ public:
     QWidget* Widget() const override { return w_; }
     void Sync() final {
         const QSignalBlocker blocker(w_);
-        SyncCommon(c_, w_);
+        SyncCommon(c_, w_, ToolTip());
         SyncOwn();
     }
 
 protected:
     virtual void SyncOwn() = 0;
+    // The control's hint when it shows one.
+    virtual QString ToolTip() const { return c_.ShowHint ? Translated(c_.Hint) : QString(); }
     C& c_;
     W* w_;
 };
@@ -120,6 +122,10 @@ private:
     }
 };
 
+// What a read-out awaiting a calculation says when the pointer rests on it, and to screen
+// readers.
+constexpr const char* kAwaitingTip = QT_TRANSLATE_NOOP("Kinetra", "Out of date: press Calculate");
+
 class EditBinding final : public Binding<Edit, QLineEdit> {
 public:
     EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)) {
@@ -133,6 +139,31 @@ private:
     void SyncOwn() override {
         const QString text = ToQString(c_.Text);
         if (w_->text() != text) w_->setText(text);
+        ShowStale();
+    }
+
+    QString ToolTip() const override {
+        return c_.Stale ? QCoreApplication::translate("Kinetra", kAwaitingTip)
+                        : Binding::ToolTip();
+    }
+
+    // Greyed as the desktop greys a hint, and in italics, so that colour is not the only sign.
+    void ShowStale() {
+        if (w_->font().italic() != c_.Stale) {
+            QFont font = w_->font();
+            font.setItalic(c_.Stale);
+            w_->setFont(font);
+        }
+        if (!c_.Stale) {
+            if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
+            return;
+        }
+        const QColor grey = QApplication::palette().color(QPalette::PlaceholderText);
+        if (!w_->testAttribute(Qt::WA_SetPalette) || w_->palette().color(QPalette::Text) != grey) {
+            QPalette p = w_->palette();
+            p.setColor(QPalette::Text, grey);
+            w_->setPalette(p);
+        }
     }
 };
 

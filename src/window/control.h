@@ -57,6 +57,7 @@ public:
     std::string Text;
     bool RightAligned = false;
     bool ReadOnly = false;
+    bool Stale = false;  // the text awaits a calculation that will bring it up to date
 };
 
 // A multi-line text box. Append splits its text into lines at every CR, LF and CR LF.

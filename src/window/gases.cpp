@@ -111,6 +111,7 @@ TfGases::TfGases(Application& app)
     tbGas2.OnChange = [this] { tbGas2Change(); };
     btCalc.OnClick = [this] { btCalcClick(); };
     cbResult.OnChange = [this] { cbResultChange(); };
+    WatchCalculation();
 }
 
 TfGases::~TfGases() {

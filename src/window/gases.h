@@ -122,6 +122,10 @@ public:
     void btCalcClick();
     void cbResultChange();
 
+    // Under the ideal gas law, whether the read-outs of the property to be calculated are out
+    // of date: from a slider move until Calculate, a File › Reset or a change of law.
+    bool AwaitingCalculation() const;
+
     // The gas state; SetState lets tests and benchmarks start from a drifted state.
     const GasState& State() const { return gas_; }
     void SetState(const GasState& state) { gas_ = state; }
@@ -143,6 +147,13 @@ public:
     ReadoutValues ShownReadouts{};
 
 private:
+    // Wraps the handlers that make the read-outs of the chosen property go out of date or
+    // bring them up to date, so that Edit::Stale marks them meanwhile.
+    void WatchCalculation();
+    // Marks the read-outs of the property chosen under the ideal gas law as awaiting when
+    // awaiting is set, and every read-out as up to date otherwise.
+    void MarkAwaitingCalculation(bool awaiting);
+
     // The steps every law handler runs with its law's mode, gained or lost.
     void ApplyLaw(const LawMode& law);
     // The steps every slider handler runs once it has stored its slider's reading: under a

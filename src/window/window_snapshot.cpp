@@ -39,6 +39,7 @@ void WindowSnapshot::Take(const TfGases& f) {
             break;
         case ControlKind::Edit:
             Slot(texts_, text++) = static_cast<const Edit&>(c).Text;
+            s.stale = static_cast<const Edit&>(c).Stale;
             break;
         case ControlKind::Memo:
             Slot(lists_, list++) = static_cast<const Memo&>(c).Lines;
@@ -106,6 +107,7 @@ void WindowSnapshot::Restore(TfGases& f) const {
             break;
         case ControlKind::Edit:
             static_cast<Edit&>(c).Text = texts_[text++];
+            static_cast<Edit&>(c).Stale = s.stale;
             break;
         case ControlKind::Memo:
             static_cast<Memo&>(c).Lines = lists_[list++];

@@ -18,11 +18,11 @@ class TfGases;
 class WindowSnapshot {
 public:
     // Copies all that the handlers can change: the gas state and the values the read-outs
-    // show; every control's place, size, enabled and visible states, colour, text, lines,
-    // items, selection, check, range and position; the molecule circles with their last
-    // indices; the About notice; and the random source. Captions, fonts, hints and the tab
-    // order are the layout's and never change. The buffers are reused from one call to the
-    // next, so that taking a snapshot in a running lesson allocates nothing.
+    // show; every control's place, size, enabled and visible states, colour, text and its
+    // awaiting mark, lines, items, selection, check, range and position; the molecule circles
+    // with their last indices; the About notice; and the random source. Captions, fonts,
+    // hints and the tab order are the layout's and never change. The buffers are reused from
+    // one call to the next, so that taking a snapshot in a running lesson allocates nothing.
     void Take(const TfGases& form);
 
     // Puts all of it back as it was, running no handler. Circles destroyed since are made
@@ -36,6 +36,7 @@ private:
         int left, top, width, height;
         bool enabled, visible;
         bool checked;              // radio buttons
+        bool stale;                // edits awaiting a calculation
         Color colour;              // a label's font, a shape's fill
         int min, max, position;    // sliders; position is also a pick list's selection
     };

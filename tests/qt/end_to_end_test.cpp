@@ -1,8 +1,10 @@
 // Lesson steps acted out as a pupil would: clicks and keys on the real widgets, then the
-// read-outs, slider positions, the list and the label colours read back from the widgets.
+// read-outs, slider positions, the list and the label colours read back from the widgets; and
+// a read-out that awaits Calculate.
 #include <QtTest>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,7 @@ private slots:
     void lessonSteps_data();
     void lessonSteps();
     void pickingGasQuantity();
+    void readOutAwaitingCalculation();
 
 private:
     std::optional<ViewFixture> f;
@@ -158,6 +161,36 @@ void EndToEndTest::pickingGasQuantity() {
     }
     QCOMPARE(enabled, (QStringList{"tbVolume", "tbPressure", "tbTemperature"}));
     QVERIFY(f->widget("btCalc")->isEnabled());
+}
+
+// Under the ideal gas law the volume's read-out keeps its text after a temperature step but
+// is greyed, in italics and explained, for the eye and for screen readers, until Calculate.
+void EndToEndTest::readOutAwaitingCalculation() {
+    auto* volume = f->widget<QLineEdit>("edVolume");
+    auto* pressure = f->widget<QLineEdit>("edPressure");
+    const QColor normal = pressure->palette().color(QPalette::Text);
+    const QColor grey = QApplication::palette().color(QPalette::PlaceholderText);
+    QVERIFY(grey != normal);
+    auto description = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+    };
+
+    for (const char* step : {"pick Volume", "track tbTemperature +"}) pupil::Act(*f, step);
+    QCOMPARE(volume->text(), QStringLiteral("22.4"));
+    QVERIFY(volume->font().italic());
+    QCOMPARE(volume->palette().color(QPalette::Text), grey);
+    QCOMPARE(volume->toolTip(), QStringLiteral("Out of date: press Calculate"));
+    QCOMPARE(description(volume), volume->toolTip());
+    QVERIFY(!pressure->font().italic());
+    QCOMPARE(pressure->palette().color(QPalette::Text), normal);
+    QCOMPARE(pressure->toolTip(), QString());
+
+    pupil::Act(*f, "press btCalc");
+    QCOMPARE(volume->text(), QStringLiteral("23.2"));
+    QVERIFY(!volume->font().italic());
+    QCOMPARE(volume->palette().color(QPalette::Text), normal);
+    QCOMPARE(volume->toolTip(), QString());
+    QCOMPARE(description(volume), QString());
 }
 
 QTEST_MAIN(EndToEndTest)
