@@ -1,12 +1,14 @@
 # The shown texts in every language but English, the one they are written in. lrelease turns
 # each kinetra_<language>.ts into a .qm that the Qt view carries under :/i18n; the target
 # kinetra_qt_lupdate (scripts/translations) refreshes the .ts files from the sources.
+# Included by src/qt/CMakeLists.txt: Qt's resource rules for a target belong in the directory
+# that defines it, where one target runs rcc; from another directory two targets would.
 set(KINETRA_LANGUAGES de fr es)
 set(KINETRA_LANGUAGES ${KINETRA_LANGUAGES} PARENT_SCOPE)  # for the tests
 
 set(ts_files "")
 foreach(language ${KINETRA_LANGUAGES})
-  list(APPEND ts_files ${CMAKE_CURRENT_SOURCE_DIR}/kinetra_${language}.ts)
+  list(APPEND ts_files ${CMAKE_CURRENT_LIST_DIR}/kinetra_${language}.ts)
 endforeach()
 
 # Every source of the four layers, headers included: the captions are written in headers.
