@@ -1,4 +1,5 @@
-// Draws the program's pictures: the application icon at every size we ship, its ICO, and the overflow sign.
+// Draws the program's pictures: the application icon at every size we ship, its ICO, and the
+// overflow sign at its design size and three times that.
 //
 // Regenerate the files in resources/ after changing a drawing:
 //   cmake --build build/release --target make_artwork && build/release/tools/make_artwork resources
@@ -92,9 +93,8 @@ QImage paintIcon(int size)
 }
 
 // The error sign shown instead of the molecules: a glossy red disc, light grey rim, white cross.
-QImage paintOverflow()
+QImage paintOverflow(int size)
 {
-    constexpr int size = 128;
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -248,7 +248,9 @@ int main(int argc, char **argv)
     bool ok = true;
     for (const int size : kIconSizes)
         ok = writeFile(dir, QStringLiteral("icon-%1.png").arg(size), pngBytes(paintIcon(size))) && ok;
-    ok = writeFile(dir, QStringLiteral("overflow.png"), pngBytes(paintOverflow())) && ok;
+    // The design size, and three times it for the zoomed window and dense screens.
+    ok = writeFile(dir, QStringLiteral("overflow.png"), pngBytes(paintOverflow(128))) && ok;
+    ok = writeFile(dir, QStringLiteral("overflow-large.png"), pngBytes(paintOverflow(384))) && ok;
     ok = writeFile(dir, QStringLiteral("kinetra.ico"), icoBytes()) && ok;
     return ok ? 0 : 1;
 }

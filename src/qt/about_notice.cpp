@@ -9,6 +9,7 @@
 
 #include "accessible_text.h"
 #include "form.h"
+#include "outline.h"
 #include "readable_colours.h"
 #include "translation.h"
 
@@ -16,8 +17,8 @@ namespace kinetra {
 
 namespace {
 
-constexpr int kMargin = 8;    // pixels around the contents
-constexpr int kCloseBox = 14;  // pixels, the square with the cross
+constexpr int kMargin = 8;    // designed pixels around the contents
+constexpr int kCloseBox = 14;  // designed pixels, the square with the cross
 
 }  // namespace
 
@@ -27,7 +28,6 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       notifier_(notifier), dispatcher_(dispatcher) {
     setObjectName(QString::fromStdString(notifier.Name));
-    setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
 
     // The labels let mouse presses through to the notice, so a click anywhere hides it.
@@ -37,19 +37,29 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
     QFont bold = title_->font();
     bold.setBold(true);
     title_->setFont(bold);
-    const int titleHeight = title_->fontMetrics().height();
-    title_->setGeometry(kMargin, kMargin, kWidth - 3 * kMargin - kCloseBox, titleHeight);
 
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("text"));
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // A text too long for the box is cut off at the bottom, never scrolled.
-    const int textTop = kMargin + titleHeight + kMargin / 2;
-    text_->setGeometry(kMargin, textTop, kWidth - 2 * kMargin, kHeight - textTop - kMargin);
+    ApplyZoom(Zoom());
     NameWidgets(*this);
     Sync();
+}
+
+void AboutNotice::ApplyZoom(const Zoom& zoom) {
+    zoom_ = zoom.WithOrigin({});
+    const int width = zoom_.Length(kWidth), height = zoom_.Length(kHeight);
+    const int margin = zoom_.Length(kMargin);
+    setFixedSize(width, height);
+    const int titleHeight = title_->fontMetrics().height();
+    title_->setGeometry(margin, margin, width - 2 * margin - zoom_.Length(kMargin + kCloseBox),
+                        titleHeight);
+    // A text too long for the box is cut off at the bottom, never scrolled.
+    const int textTop = margin + titleHeight + zoom_.Length(kMargin / 2);
+    text_->setGeometry(margin, textTop, width - 2 * margin, height - textTop - margin);
+    update();
 }
 
 void AboutNotice::Sync() {
@@ -64,7 +74,7 @@ void AboutNotice::Sync() {
 }
 
 QRect AboutNotice::CloseBox() const {
-    return QRect(kWidth - kMargin - kCloseBox, kMargin, kCloseBox, kCloseBox);
+    return zoom_.Rect(kWidth - kMargin - kCloseBox, kMargin, kCloseBox, kCloseBox);
 }
 
 void AboutNotice::mousePressEvent(QMouseEvent* event) {
@@ -93,13 +103,16 @@ void AboutNotice::paintEvent(QPaintEvent*) {
     // In the text's colour, which is chosen to read on the notice's own background.
     const QColor ink = palette().color(QPalette::WindowText);
     QPainter p(this);
-    p.setPen(ink);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    const int line = zoom_.FontPixels(1);
+    PaintOutline(p, rect(), line, ink);
     const QRect box = CloseBox();
-    p.drawRect(box.adjusted(0, 0, -1, -1));
-    p.setPen(QPen(ink, 1.5));
+    PaintOutline(p, box, line, ink);
+    // The cross is drawn smooth, with a pen and an inset that grow with the zoom.
+    const double factor = zoom_.Factor();
+    p.setPen(QPen(ink, 1.5 * factor));
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF cross = QRectF(box).adjusted(3.5, 3.5, -3.5, -3.5);
+    const double inset = 3.5 * factor;
+    const QRectF cross = QRectF(box).adjusted(inset, inset, -inset, -inset);
     p.drawLine(cross.topLeft(), cross.bottomRight());
     p.drawLine(cross.topRight(), cross.bottomLeft());
 }

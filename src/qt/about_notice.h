@@ -5,6 +5,7 @@
 
 #include "dispatcher.h"
 #include "view.h"
+#include "zoom.h"
 
 class QLabel;
 
@@ -15,13 +16,17 @@ class PopupNotifier;
 // Stays above all windows while shown; a click anywhere on it hides it through the logic.
 class AboutNotice : public QWidget, public View {
 public:
-    static constexpr int kWidth = 325, kHeight = 110;  // pixels
+    static constexpr int kWidth = 325, kHeight = 110;  // designed pixels
 
     AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher);
 
     // Copies title, text and colour, lays them out again when the text changed, and shows or
     // hides the notice as the notifier says.
     void Sync() override;
+
+    // Sizes the notice, its margins, close box and texts at zoom; the texts take the
+    // application's font, which follows the zoom by itself.
+    void ApplyZoom(const Zoom& zoom);
 
     // The notifier's text as Qt shows it: translated line by line, every CR, LF or CR LF
     // one line break.
@@ -43,6 +48,7 @@ private:
     QLabel* title_;
     QLabel* text_;
     WindowPresence presence_;
+    Zoom zoom_;
 };
 
 }  // namespace kinetra

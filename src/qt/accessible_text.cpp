@@ -28,6 +28,7 @@ struct AccessibleName {
 constexpr AccessibleName kNames[] = {
     {"mMain", QT_TRANSLATE_NOOP("Kinetra", "Main menu")},
     {"mFile", QT_TRANSLATE_NOOP("Kinetra", "File menu")},
+    {"mView", QT_TRANSLATE_NOOP("Kinetra", "View menu")},
     {"mHelp", QT_TRANSLATE_NOOP("Kinetra", "Help menu")},
     {"canvas", QT_TRANSLATE_NOOP("Kinetra", "Molecule box, thermometer and barometer")},
     {"edVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume in litres")},

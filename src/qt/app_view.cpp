@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyleFactory>
 
 #include "about_notice.h"
@@ -20,13 +22,22 @@
 #include "main_window.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
+#include "view_zoom.h"
+#include "zoom_style.h"
 
 namespace kinetra {
 
+bool UseStyle(const QString& name) {
+    QStyle* style = QStyleFactory::create(name);
+    if (!style) return false;
+    // The style's own sizes follow the zoom, its sliders' ticks are drawn once and it takes a
+    // track click across the slider's height.
+    QApplication::setStyle(new SliderTrackStyle(new TickBandStyle(new ZoomStyle(style))));
+    return true;
+}
+
 void PrepareToolkit() {
-    // Fusion, with the slider ticks drawn once, taking a track click across the slider's height.
-    QApplication::setStyle(new SliderTrackStyle(
-        new TickBandStyle(QStyleFactory::create(QStringLiteral("Fusion")))));
+    UseStyle(QStringLiteral("Fusion"));
     // The layouts were drawn for a compact face; where the condensed sans face is installed
     // it keeps the captions close to their designed widths.
     QFont font = QApplication::font();
@@ -53,6 +64,12 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     AddView(std::make_unique<MainWindowView>(gases, *this));
     AddView(std::make_unique<HelpWindowView>(help, *this));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
+    // All three follow one zoom; its commands join the logic's View menu.
+    zoom_ = std::make_unique<ViewZoom>(MainWindow());
+    zoom_->Follow(HelpWindow(), [this](const Zoom& zoom) { HelpWindow().ApplyZoom(zoom); });
+    zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
+    const QString view = ToQString(gases.mView.Name);
+    if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
     // The menu's keys work from the help window too, so F1 there toggles it as well.
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) HelpWindow().addAction(action);
@@ -61,6 +78,7 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
 
 AppView::~AppView() {
     ended_ = true;
+    zoom_.reset();
     while (!views_.empty()) views_.pop_back();
 }
 

@@ -10,6 +10,7 @@
 #include "dispatcher.h"
 #include "view.h"
 
+class QString;
 class QWidget;
 
 namespace kinetra {
@@ -20,12 +21,18 @@ class HelpWindowView;
 class MainWindowView;
 class TfGases;
 class TfHelp;
+class ViewZoom;
 
 // Application-wide settings that must precede the first widget: the Fusion style (a click
 // on a slider's track is a page step on every desktop), taking that click across the
 // slider's whole height and drawing its ticks once, the compiled-in pictures and the
 // application icon, and a loop that only the logic ends.
 void PrepareToolkit();
+
+// Makes Qt's style of that name the application's, inside the program's own: its sizes follow
+// the zoom and its sliders page on a click across the track. False, with the present style
+// kept, when Qt has no style of that name.
+bool UseStyle(const QString& name);
 
 // Creates the main window into fGases, then the help window into fHelp, as the program
 // starts: the read-outs get the system's decimal separator before the first is written.
@@ -66,6 +73,8 @@ public:
     MainWindowView& MainWindow() const;
     HelpWindowView& HelpWindow() const;
     AboutNotice& Notice() const;
+    // The zoom that all three follow.
+    ViewZoom& WindowZoom() const { return *zoom_; }
 
 private:
     // The window that the error box belongs to: the main window once its view exists.
@@ -76,6 +85,7 @@ private:
     TfGases& gases_;
     ActionGuard guard_;  // checks each outermost action as a whole
     std::vector<std::unique_ptr<View>> views_;  // in registration order
+    std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop
     bool running_ = false;  // inside Run's event loop
     bool ended_ = false;    // terminated or aborted: nothing more is dispatched

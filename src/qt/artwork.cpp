@@ -77,4 +77,19 @@ QPixmap PictureNamed(const std::string& name) {
     return picture;
 }
 
+QPixmap PictureNamed(const std::string& name, QSize size, qreal ratio) {
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    QPixmap picture = PictureNamed(name);
+    if (picture.isNull() || picture.size() == pixels || pixels.isEmpty()) return picture;
+    // The large image is the same drawing painted three times the design size.
+    if (picture.width() < pixels.width() || picture.height() < pixels.height()) {
+        QPixmap large;
+        large.load(QStringLiteral(":/kinetra/%1-large.png").arg(QString::fromStdString(name)));
+        if (!large.isNull()) picture = large;
+    }
+    QPixmap shown = picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    return shown;
+}
+
 }  // namespace kinetra

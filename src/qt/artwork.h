@@ -17,4 +17,10 @@ QIcon ApplicationIcon();
 // The picture that an Image control names ("overflow"); a null pixmap when it is missing.
 QPixmap PictureNamed(const std::string& name);
 
+// The same picture for a place of size view pixels on a screen of the given pixel ratio:
+// the design image where its pixels match, else reduced smoothly from the smallest image the
+// resources carry that is at least as large, so it is never a stretched small bitmap where a
+// larger one exists.
+QPixmap PictureNamed(const std::string& name, QSize size, qreal ratio);
+
 }  // namespace kinetra

@@ -41,18 +41,9 @@ QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole
 
 namespace {
 
-// What every widget takes from its control once: name, place, font and focus policy.
+// What every widget takes from its control once: its name and focus policy.
 void Build(const Control& c, QWidget* w) {
     w->setObjectName(ToQString(c.Name));
-    w->setGeometry(c.Left, c.Top, c.Width, c.Height);
-    if (c.FontHeight != 0 || c.FontBold) {
-        QFont font = w->font();
-        // A negative height is the character height; a positive one, the cell height, is
-        // rare enough that the same pixel size serves.
-        if (c.FontHeight != 0) font.setPixelSize(std::abs(c.FontHeight));
-        font.setBold(c.FontBold);
-        w->setFont(font);
-    }
     if (c.TabOrder < 0) {
         w->setFocusPolicy(Qt::NoFocus);
     } else {
@@ -61,11 +52,26 @@ void Build(const Control& c, QWidget* w) {
     }
 }
 
+// The control's font at the zoom. A negative height is the character height; a positive one,
+// the cell height, is rare enough that the same pixel size serves. A control without a font
+// of its own keeps the application's, which follows the zoom by itself.
+void ApplyFont(const Control& c, QWidget* w, const Zoom& zoom) {
+    if (c.FontHeight == 0 && !c.FontBold) return;
+    QFont font = w->font();
+    if (c.FontHeight != 0) font.setPixelSize(zoom.FontPixels(std::abs(c.FontHeight)));
+    font.setBold(c.FontBold);
+    w->setFont(font);
+}
+
+void SetGeometry(QWidget* w, const QRect& r) {
+    if (w->geometry() != r) w->setGeometry(r);
+}
+
 // Labels and radio buttons size themselves to their caption, as the toolkit's do: the
 // designed width is kept where the caption fits, so a wider default face never clips it.
-void AutoSizeWidth(const Control& c, QWidget* w) {
-    const int width = std::max(c.Width, w->sizeHint().width());
-    if (w->width() != width || w->height() != c.Height) w->resize(width, c.Height);
+QRect WidenedToHint(QRect r, const QWidget* w) {
+    r.setWidth(std::max(r.width(), w->sizeHint().width()));
+    return r;
 }
 
 // What every widget takes from its control at each update; tip is its tooltip.
@@ -86,13 +92,28 @@ public:
         SyncCommon(c_, w_, ToolTip());
         SyncOwn();
     }
+    void ApplyZoom(const Zoom& zoom) final {
+        const QSignalBlocker blocker(w_);
+        zoom_ = zoom;
+        ApplyFont(c_, w_, zoom_);
+        ZoomOwn();
+        ApplyGeometry();
+    }
 
 protected:
     virtual void SyncOwn() = 0;
     // The control's hint when it shows one.
     virtual QString ToolTip() const { return c_.ShowHint ? Translated(c_.Hint) : QString(); }
+    // What else of the widget follows the zoom.
+    virtual void ZoomOwn() {}
+    // Places the widget at its designed rectangle in view pixels; a widget that sizes itself
+    // to its content widens that rectangle here.
+    virtual void ApplyGeometry() { SetGeometry(w_, Designed()); }
+    QRect Designed() const { return zoom_.Rect(c_.Left, c_.Top, c_.Width, c_.Height); }
+
     C& c_;
     W* w_;
+    Zoom zoom_;
 };
 
 class LabelBinding final : public Binding<Label, QLabel> {
@@ -103,10 +124,11 @@ public:
     }
 
 private:
+    void ApplyGeometry() override { SetGeometry(w_, WidenedToHint(Designed(), w_)); }
     void SyncOwn() override {
         const QString caption = Translated(c_.Caption);
         if (w_->text() != caption) w_->setText(caption);
-        AutoSizeWidth(c_, w_);
+        ApplyGeometry();
         if (c_.FontColor.role == Color::Role::Default) {
             // Dropping our own palette lets the label follow the application's text colour.
             if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
@@ -237,10 +259,11 @@ public:
     }
 
 private:
+    void ApplyGeometry() override { SetGeometry(w_, WidenedToHint(Designed(), w_)); }
     void SyncOwn() override {
         const QString caption = Translated(c_.Caption);
         if (w_->text() != caption) w_->setText(caption);
-        AutoSizeWidth(c_, w_);
+        ApplyGeometry();
         if (w_->isChecked() != c_.Checked()) w_->setChecked(c_.Checked());
     }
 };
@@ -285,7 +308,8 @@ private:
     }
 };
 
-// Gives every item of a pick list's drop-down the layout's height, whatever the font.
+// Gives every item of a pick list's drop-down the layout's height at the zoom, whatever the
+// font.
 class ItemHeightDelegate final : public QStyledItemDelegate {
 public:
     ItemHeightDelegate(int height, QObject* parent)
@@ -293,16 +317,22 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
     }
+    void SetHeight(int height) { height_ = height; }
 
 private:
-    int height_;  // pixels
+    int height_;  // view pixels
 };
 
 class PickListBinding final : public Binding<PickList, QComboBox> {
 public:
     PickListBinding(PickList& c, QWidget* parent, Dispatcher& d)
         : Binding(c, new QComboBox(parent)) {
-        if (c_.ItemHeight > 0) w_->setItemDelegate(new ItemHeightDelegate(c_.ItemHeight, w_));
+        // The size hint then follows every change of the items, not only the first showing.
+        w_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        if (c_.ItemHeight > 0) {
+            delegate_ = new ItemHeightDelegate(c_.ItemHeight, w_);
+            w_->setItemDelegate(delegate_);
+        }
         PickList* list = &c_;
         QComboBox* w = w_;
         QObject::connect(w_, &QComboBox::activated, w_, [list, w, &d] {
@@ -311,6 +341,16 @@ public:
     }
 
 private:
+    void ZoomOwn() override {
+        if (delegate_) delegate_->SetHeight(zoom_.Length(c_.ItemHeight));
+    }
+    // The list grows to the left until its longest item shows whole, as the labels grow to
+    // their captions; its right edge stays where it was designed.
+    void ApplyGeometry() override {
+        QRect r = Designed();
+        r.setLeft(r.right() + 1 - std::max(r.width(), w_->sizeHint().width()));
+        SetGeometry(w_, r);
+    }
     void SyncOwn() override {
         if (c_.Items() != shown_) {
             QStringList items;
@@ -320,6 +360,7 @@ private:
             w_->clear();
             w_->addItems(items);
             shown_ = c_.Items();
+            ApplyGeometry();
         }
         // Qt selects the first item it is given; the logic's list selects nothing.
         if (w_->currentIndex() != c_.ItemIndex()) w_->setCurrentIndex(c_.ItemIndex());
@@ -327,6 +368,7 @@ private:
 
     void Forget() override { shown_.reset(); }
 
+    ItemHeightDelegate* delegate_ = nullptr;  // owned by the widget
     std::optional<std::vector<std::string>> shown_;  // the items last given to the widget
 };
 
@@ -364,6 +406,7 @@ std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
     case ControlKind::Image:
         return nullptr;
     }
+    b->ApplyZoom(Zoom());
     b->Sync();
     return b;
 }

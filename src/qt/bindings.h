@@ -12,6 +12,7 @@
 #include "control.h"
 #include "dispatcher.h"
 #include "form.h"
+#include "zoom.h"
 
 class QWidget;
 
@@ -34,12 +35,15 @@ public:
     virtual void Sync() = 0;
     // Forgets what the widget was last given, so that the next Sync gives it everything anew.
     virtual void Forget() {}
+    // Maps the control's designed geometry and font height through zoom into the widget; a
+    // widget that sizes itself to its content is sized again at the new font.
+    virtual void ApplyZoom(const Zoom& zoom) = 0;
 };
 
 using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
 
 // Creates the standard widget for a label or windowed control as a child of parent, named
-// and placed as the control and forwarding the user's actions through dispatcher; returns
+// and placed as the control at actual size and forwarding the user's actions through dispatcher; returns
 // nullptr for painted controls (shapes, images), which have no widget of their own.
 std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
                                             Dispatcher& dispatcher);

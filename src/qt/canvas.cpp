@@ -1,5 +1,6 @@
-// Painting of the shape records: rectangles directly, circles through the circle painter, and
-// the rectangles to repaint when the records change.
+// Painting of the shape records at the zoom: rectangles directly, circles through the circle
+// painter, pictures at their size on screen; and the rectangles to repaint when the records
+// change, in the canvas's own pixels.
 #include "canvas.h"
 
 #include <QEvent>
@@ -13,13 +14,14 @@
 #include "bindings.h"
 #include "dirty_areas.h"
 #include "form.h"
+#include "outline.h"
 
 namespace kinetra {
 
-PaintedRecord RecordOf(const Control& c) {
+PaintedRecord RecordOf(const Control& c, const Zoom& zoom) {
     PaintedRecord r;
     r.kind = c.Kind();
-    if (c.Visible && c.Width > 0 && c.Height > 0) r.bounds = QRect(c.Left, c.Top, c.Width, c.Height);
+    r.outline = zoom.FontPixels(1);
     if (c.Kind() == ControlKind::Shape) {
         const auto& s = static_cast<const Shape&>(c);
         r.form = s.Kind;
@@ -27,6 +29,11 @@ PaintedRecord RecordOf(const Control& c) {
         r.pen = s.Pen;
     } else if (c.Kind() == ControlKind::Image) {
         r.picture = static_cast<const Image&>(c).Picture;
+    }
+    if (c.Visible && c.Width > 0 && c.Height > 0) {
+        r.bounds = r.kind == ControlKind::Shape && r.form == Shape::Form::Ellipse
+                       ? QRect(zoom.Point(c.Left, c.Top), zoom.Size(QSize(c.Width, c.Height)))
+                       : zoom.Rect(c.Left, c.Top, c.Width, c.Height);
     }
     return r;
 }
@@ -40,7 +47,21 @@ Canvas::Canvas(const Form& form, QWidget* parent) : QWidget(parent), form_(form)
 void Canvas::Read(std::vector<PaintedRecord>& records) const {
     records.clear();
     records.reserve(read_.size());
-    form_.ForEachGraphic([&records](const Control& c) { records.push_back(RecordOf(c)); });
+    const Zoom& zoom = zoom_;
+    form_.ForEachGraphic([&records, &zoom](const Control& c) { records.push_back(RecordOf(c, zoom)); });
+}
+
+void Canvas::SetZoom(const Zoom& zoom) {
+    const Zoom own = zoom.WithOrigin({});
+    if (own == zoom_) return;
+    zoom_ = own;
+    // Looks and pictures are rendered at the new size, not stretched from the old one; the
+    // records are read again in the new pixels, and everything is painted anew.
+    circles_.Clear();
+    pictures_.clear();
+    Read(painted_);
+    refreshed_ = true;
+    update();
 }
 
 void Canvas::Refresh() {
@@ -68,9 +89,12 @@ void Canvas::Refresh() {
     for (const QRect& r : dirty.Areas()) update(r);
 }
 
-const QPixmap& Canvas::Picture(const std::string& name) {
-    auto it = pictures_.find(name);
-    if (it == pictures_.end()) it = pictures_.emplace(name, PictureNamed(name)).first;
+const QPixmap& Canvas::Picture(const std::string& name, QSize size) {
+    const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
+    auto it = pictures_.find(key);
+    if (it == pictures_.end()) {
+        it = pictures_.emplace(key, PictureNamed(name, size, devicePixelRatioF())).first;
+    }
     return it->second;
 }
 
@@ -104,15 +128,12 @@ void Canvas::paintEvent(QPaintEvent* event) {
         circles_.Paint(p, region, circles, palette(), ratio);
         circles.clear();
         if (r.kind == ControlKind::Image) {
-            const QPixmap& picture = Picture(r.picture);
+            const QPixmap& picture = Picture(r.picture, r.bounds.size());
             if (!picture.isNull()) p.drawPixmap(r.bounds, picture);
             continue;
         }
-        p.setPen(ToQColor(r.pen, palette(), QPalette::WindowText));
-        p.setBrush(ToQColor(r.brush, palette(), QPalette::Base));
-        // The outline runs along the shape's outermost pixels, as a one-pixel pen does in the
-        // toolkit's shapes: Qt's outline of a w × h rectangle is w + 1 pixels wide.
-        p.drawRect(r.bounds.adjusted(0, 0, -1, -1));
+        PaintOutlinedRect(p, r.bounds, r.outline, ToQColor(r.pen, palette(), QPalette::WindowText),
+                          ToQColor(r.brush, palette(), QPalette::Base));
     }
     circles_.Paint(p, region, circles, palette(), ratio);
 }

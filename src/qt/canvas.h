@@ -6,10 +6,12 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "circle_painter.h"
 #include "painted.h"
+#include "zoom.h"
 
 namespace kinetra {
 
@@ -30,6 +32,9 @@ public:
     void Refresh();
     // Forgets what was painted, so that the next Refresh repaints the whole canvas.
     void Forget() { forgotten_ = true; }
+    // Paints from now on at zoom (its origin is ignored: the canvas's own top-left corner is
+    // the design's origin), all of it at once.
+    void SetZoom(const Zoom& zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,11 +43,13 @@ protected:
 
 private:
     void Read(std::vector<PaintedRecord>& records) const;
-    const QPixmap& Picture(const std::string& name);
+    // The named picture at the given size in view pixels, rendered for the screen's pixels.
+    const QPixmap& Picture(const std::string& name, QSize size);
 
     const Form& form_;
+    Zoom zoom_;
     CirclePainter circles_;
-    std::map<std::string, QPixmap> pictures_;
+    std::map<std::pair<std::string, std::pair<int, int>>, QPixmap> pictures_;  // by name, size
     std::vector<PaintedRecord> painted_, read_;  // at the last Refresh, and the one before
     std::vector<const PaintedRecord*> circleRun_;  // reused by each paint
     bool refreshed_ = false;                     // painted_ has been read

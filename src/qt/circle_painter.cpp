@@ -48,13 +48,15 @@ std::size_t CirclePainter::LookIndex(const PaintedRecord& c, const QPalette& pal
     // Circles come in runs of one gas: the look of the last circle is the likeliest.
     if (last_ < looks_.size()) {
         const Look& look = looks_[last_];
-        if (look.width == w && look.height == h && look.brush == c.brush && look.pen == c.pen) {
+        if (look.width == w && look.height == h && look.outline == c.outline &&
+            look.brush == c.brush && look.pen == c.pen) {
             return last_;
         }
     }
     for (std::size_t i = 0; i < looks_.size(); ++i) {
         const Look& look = looks_[i];
-        if (look.width == w && look.height == h && look.brush == c.brush && look.pen == c.pen) {
+        if (look.width == w && look.height == h && look.outline == c.outline &&
+            look.brush == c.brush && look.pen == c.pen) {
             return last_ = i;
         }
     }
@@ -62,13 +64,22 @@ std::size_t CirclePainter::LookIndex(const PaintedRecord& c, const QPalette& pal
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    p.setPen(ToQColor(c.pen, palette, QPalette::WindowText));
+    const QColor outline = ToQColor(c.pen, palette, QPalette::WindowText);
     p.setBrush(ToQColor(c.brush, palette, QPalette::Base));
-    // The outline runs along the outermost pixels, as a one-pixel pen does in the toolkit's
-    // shapes: Qt's outline of a w × h ellipse is w + 1 pixels wide, hence the - 1.
-    p.drawEllipse(QRect(0, 0, w - 1, h - 1));
+    if (c.outline == 1) {
+        // The outline runs along the outermost pixels, as a one-pixel pen does in the
+        // toolkit's shapes: Qt's outline of a w × h ellipse is w + 1 pixels wide, hence the - 1.
+        p.setPen(outline);
+        p.drawEllipse(QRect(0, 0, w - 1, h - 1));
+    } else {
+        // A wide pen is stroked across its path: inset by half the pen, the ring covers the
+        // circle's outermost pixels on every side.
+        p.setPen(QPen(outline, c.outline));
+        const double half = c.outline / 2.0;
+        p.drawEllipse(QRectF(0, 0, w, h).adjusted(half, half, -half, -half));
+    }
     p.end();
-    Look look{w, h, c.brush, c.pen, pixmap, {}, {}};
+    Look look{w, h, c.outline, c.brush, c.pen, pixmap, {}, {}};
     look.image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     bool runs = ratio == 1.0;
     for (int y = 0; runs && y < look.image.height(); ++y) {

@@ -30,7 +30,7 @@ public:
 
 private:
     struct Look {
-        int width, height;
+        int width, height, outline;
         Color brush, pen;
         QPixmap pixmap;
         QImage image;  // the same pixels, premultiplied ARGB, for copying rows of them

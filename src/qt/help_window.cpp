@@ -32,6 +32,11 @@ void HelpWindowView::Sync() {
 
 void HelpWindowView::Observe() { form_.InFront = IsInFront(*this); }
 
+void HelpWindowView::ApplyZoom(const Zoom& zoom) {
+    for (const auto& b : bindings_) b->ApplyZoom(zoom);
+    resize(zoom.Size(QSize(form_.ClientWidth, form_.ClientHeight)));
+}
+
 void HelpWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
     TfHelp& form = form_;

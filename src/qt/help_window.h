@@ -6,6 +6,7 @@
 #include "bindings.h"
 #include "dispatcher.h"
 #include "view.h"
+#include "zoom.h"
 
 namespace kinetra {
 
@@ -20,6 +21,10 @@ public:
     void Sync() override;
     // Whether the window is in front, which decides what Help › Help does with it.
     void Observe() override;
+
+    // Maps the text, the button and the window's size through zoom; the window keeps its
+    // place.
+    void ApplyZoom(const Zoom& zoom);
 
 protected:
     // Closing only hides the window, through the logic, so it keeps its state.

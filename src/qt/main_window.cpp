@@ -5,6 +5,9 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 #include "canvas.h"
 #include "decimal_separator.h"
@@ -54,7 +57,39 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
 
     // Controls keep their place whatever the frame's size; only the first size is designed.
     move(form.Left, form.Top);
-    resize(form.ClientWidth, form.ClientHeight + kMenuBarHeight);
+    resize(DesignedSize());
+}
+
+QSize MainWindowView::DesignedSize() const {
+    return QSize(form_.ClientWidth, form_.ClientHeight + kMenuBarHeight);
+}
+
+void MainWindowView::ApplyZoom(const Zoom& zoom) {
+    zoom_ = zoom.WithOrigin({});
+    menuBar()->setFixedHeight(zoom_.Length(kMenuBarHeight));
+    if (!isFullScreen()) resize(zoom_.Size(DesignedSize()));
+    LayOut(true);
+}
+
+void MainWindowView::LayOut(bool again) {
+    QPoint origin;
+    if (isFullScreen()) {
+        // Centred in what the screen leaves below the menu bar; a content larger than the
+        // screen keeps its top-left corner in view.
+        const QSize content = zoom_.Size(QSize(form_.ClientWidth, form_.ClientHeight));
+        origin = QPoint(std::max(0, (client_->width() - content.width()) / 2),
+                        std::max(0, (client_->height() - content.height()) / 2));
+    }
+    if (!again && origin == zoom_.Origin()) return;
+    zoom_ = zoom_.WithOrigin(origin);
+    for (const auto& b : bindings_) b->ApplyZoom(zoom_);
+    canvas_->SetZoom(zoom_);
+    canvas_->setGeometry(zoom_.Rect(0, 0, form_.ClientWidth, form_.ClientHeight));
+}
+
+void MainWindowView::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOut(false);
 }
 
 void MainWindowView::BuildMenu(MenuItem& mainMenu) {

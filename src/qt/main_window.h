@@ -9,6 +9,7 @@
 #include "bindings.h"
 #include "dispatcher.h"
 #include "view.h"
+#include "zoom.h"
 
 namespace kinetra {
 
@@ -27,6 +28,15 @@ public:
     // says.
     void Sync() override;
 
+    // The window's designed size: the client area with the menu bar above it.
+    QSize DesignedSize() const;
+    // Maps the menu bar, every control and the canvas through zoom. A normal window takes
+    // the designed size at the zoom; a full-screen one keeps the screen and centres its
+    // content.
+    void ApplyZoom(const Zoom& zoom);
+    // Where the design's origin lies in the client area at the present zoom.
+    const Zoom& CurrentZoom() const { return zoom_; }
+
     QWidget* Client() const { return client_; }
     Canvas* PaintArea() const { return canvas_; }
 
@@ -36,9 +46,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // A change of the system's regional settings gives the read-outs a new separator.
     void changeEvent(QEvent* event) override;
+    // A full-screen window keeps its content centred as the screen's size arrives.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu(MenuItem& mainMenu);
+    // Places the canvas and every control at the zoom, centred when full screen; again
+    // places them even where the origin stays.
+    void LayOut(bool again);
 
     TfGases& form_;
     Dispatcher& dispatcher_;
@@ -48,6 +63,7 @@ private:
     std::unique_ptr<LiveDescriptions> descriptions_;
     WindowPresence presence_;
     unsigned allChangedSeen_ = 0;  // the form's AllChangedCount at the last Sync
+    Zoom zoom_;
 };
 
 }  // namespace kinetra

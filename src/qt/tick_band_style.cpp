@@ -11,9 +11,13 @@ namespace kinetra {
 namespace {
 
 // Everything the base style reads to draw the ticks, and nothing that moves with the handle.
-QString BandKey(const QStyleOptionSlider& o, qreal ratio) {
+QString BandKey(const QStyle& style, const QStyleOptionSlider& o, qreal ratio,
+                const QWidget* widget) {
     QString key = QStringLiteral("kinetra-ticks");
-    for (qint64 part : {qint64(o.rect.width()), qint64(o.rect.height()), qint64(ratio * 1000),
+    // The tick marks' length and the handle's length follow the zoom.
+    for (qint64 part : {qint64(style.pixelMetric(QStyle::PM_SliderTickmarkOffset, &o, widget)),
+                        qint64(style.pixelMetric(QStyle::PM_SliderLength, &o, widget)),
+                        qint64(o.rect.width()), qint64(o.rect.height()), qint64(ratio * 1000),
                         qint64(o.minimum), qint64(o.maximum), qint64(o.tickInterval),
                         qint64(o.pageStep), qint64(o.singleStep), qint64(o.tickPosition),
                         qint64(o.orientation), qint64(o.upsideDown), qint64(o.direction),
@@ -37,7 +41,7 @@ void TickBandStyle::drawComplexControl(ComplexControl control, const QStyleOptio
         return;
     }
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = BandKey(*slider, ratio);
+    const QString key = BandKey(*proxy(), *slider, ratio, widget);
     QPixmap band;
     if (!QPixmapCache::find(key, &band)) {
         band = QPixmap(slider->rect.size() * ratio);

@@ -87,7 +87,7 @@ TfGases::TfGases(Application& app)
     popAbout.Title = KT_TEXT("Kinetra", "The Ideal Gas Law");
     popAbout.Text = "Text";
 
-    mMain.Items = {&mFile, &mHelp};
+    mMain.Items = {&mFile, &mView, &mHelp};
     mFile.Items = {&mFileReset, &mFileExit};
     mHelp.Items = {&mHelpHelp, &mHelpAbout};
     // The usual keys of desktop programs.

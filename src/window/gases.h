@@ -34,6 +34,7 @@ public:
     MenuItem mFileReset{"mFileReset", KT_TEXT("Kinetra", "Reset")};
     MenuItem mFileExit{"mFileExit", KT_TEXT("Kinetra", "Exit")};
     MenuItem mMain{"mMain", ""};
+    MenuItem mView{"mView", KT_TEXT("Kinetra", "View")};  // its zoom commands are the view's own
     MenuItem mHelp{"mHelp", KT_TEXT("Kinetra", "Help")};
     MenuItem mHelpHelp{"mHelpHelp", KT_TEXT("Kinetra", "Help")};
     MenuItem mHelpAbout{"mHelpAbout", KT_TEXT("Kinetra", "About")};

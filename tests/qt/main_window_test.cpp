@@ -131,14 +131,20 @@ void MainWindowTest::controls() {
     QCOMPARE(w->metaObject()->className(), cls);
     QCOMPARE(w->parentWidget(), f->view->MainWindow().Client());
 
-    QCOMPARE(w->pos(), geometry.topLeft());
+    QCOMPARE(w->y(), geometry.y());
     QCOMPARE(w->height(), geometry.height());
-    if (cls == "QLabel" || cls == "QRadioButton") {
-        // These size themselves to their caption: never below the design, never clipping.
+    if (cls == "QLabel" || cls == "QRadioButton" || cls == "QComboBox") {
+        // These size themselves to their caption or longest item: never below the design,
+        // never clipping. The list grows to the left, keeping its right edge.
         QVERIFY2(w->width() >= geometry.width(), qPrintable(QString::number(w->width())));
         QVERIFY(w->width() >= w->sizeHint().width());
+        if (cls == "QComboBox") {
+            QCOMPARE(w->geometry().right(), geometry.right());
+        } else {
+            QCOMPARE(w->x(), geometry.x());
+        }
     } else {
-        QCOMPARE(w->width(), geometry.width());
+        QCOMPARE(w->geometry(), geometry);
     }
 
     if (!text.isNull()) {
@@ -270,13 +276,17 @@ void MainWindowTest::menus() {
     auto* bar = static_cast<QMainWindow*>(f->mainWindow())->menuBar();
     QCOMPARE(bar->objectName(), QStringLiteral("mMain"));
     const QList<QAction*> menus = bar->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     // Each caption with its access key, each item with its shortcut key.
     const std::pair<const char*, QStringList> expected[] = {
         {"&File", {"mFileReset:&Reset:", "mFileExit:&Exit:Ctrl+Q"}},
+        {"&View",
+         {"mViewZoomIn:Zoom &In:Ctrl++", "mViewZoomOut:Zoom &Out:Ctrl+-",
+          "mViewActualSize:&Actual Size:Ctrl+0", "mViewFitToScreen:&Fit to Screen:",
+          "mViewFullScreen:F&ull Screen:F11"}},
         {"&Help", {"mHelpHelp:&Help:F1", "mHelpAbout:&About:"}},
     };
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         QCOMPARE(menus[i]->text(), QString::fromLatin1(expected[i].first));
         QStringList items;
         for (QAction* a : menus[i]->menu()->actions()) {
@@ -287,7 +297,8 @@ void MainWindowTest::menus() {
         QCOMPARE(items, expected[i].second);
     }
     QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("mFile"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("mHelp"));
+    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("mView"));
+    QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("mHelp"));
 }
 
 // The focus chain holds every focusable control in the stored TabOrder.

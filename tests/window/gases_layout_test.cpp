@@ -342,8 +342,10 @@ void GasesLayoutTest::menus() {
             QVERIFY(item->Items.empty());
         }
     }
+    // The View menu's commands are the view's: the logic holds the menu alone.
     QCOMPARE(tree, (QStringList{"mFile \"File\"", "  mFileReset \"Reset\" click",
-                                "  mFileExit \"Exit\" click", "mHelp \"Help\"",
+                                "  mFileExit \"Exit\" click", "mView \"View\"",
+                                "mHelp \"Help\"",
                                 "  mHelpHelp \"Help\" click", "  mHelpAbout \"About\" click"}));
     QCOMPARE(w.f.mMain.Name, std::string("mMain"));
     // The usual keys; File › Reset has none.

@@ -1,0 +1,252 @@
+// Applying the zoom to the toolkit and the windows; its commands, keys and wheel; the fits.
+#include "view_zoom.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "main_window.h"
+#include "zoom_style.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr int kWheelStep = 120;  // one notch of a mouse wheel, in eighths of a degree
+
+QSize Extent(const QMargins& m) { return QSize(m.left() + m.right(), m.top() + m.bottom()); }
+
+// The View menu's zoom commands, in their order; texts are marked for translation here.
+struct Command {
+    const char* name;
+    const char* text;
+    QKeyCombination keys[2];
+    void (ViewZoom::*run)();
+};
+const Command kCommands[] = {
+    {"mViewZoomIn", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "Zoom &In"),
+     {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, &ViewZoom::ZoomIn},
+    {"mViewZoomOut", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "Zoom &Out"),
+     {Qt::CTRL | Qt::Key_Minus, {}}, &ViewZoom::ZoomOut},
+    {"mViewActualSize", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "&Actual Size"),
+     {Qt::CTRL | Qt::Key_0, {}}, &ViewZoom::ActualSize},
+    {"mViewFitToScreen", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "&Fit to Screen"),
+     {{}, {}}, &ViewZoom::FitToScreen},
+};
+constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("kinetra::ViewZoom", "F&ull Screen");
+
+}  // namespace
+
+ViewZoom::ViewZoom(MainWindowView& main) : main_(main), baseFont_(QApplication::font()) {
+    Follow(main, [&main](const Zoom& zoom) { main.ApplyZoom(zoom); });
+    qApp->installEventFilter(this);
+}
+
+ViewZoom::~ViewZoom() {
+    qApp->removeEventFilter(this);
+    if (zoom_ == Zoom()) return;
+    if (ZoomStyle* style = ZoomStyle::OfApplication()) style->SetZoom(Zoom());
+    QApplication::setFont(baseFont_);
+}
+
+void ViewZoom::Follow(QWidget& window, std::function<void(const Zoom&)> apply) {
+    followers_.push_back({&window, std::move(apply)});
+    if (zoom_ == Zoom()) return;  // built at actual size already
+    followers_.back().apply(zoom_);
+    KeepOnScreen(window);
+}
+
+bool ViewZoom::Follows(const QWidget* window) const {
+    return std::any_of(followers_.begin(), followers_.end(),
+                       [window](const Follower& f) { return f.window == window; });
+}
+
+void ViewZoom::Set(const Zoom& zoom) {
+    startFit_ = false;
+    if (zoom.WithOrigin({}) == zoom_) return;
+    zoom_ = zoom.WithOrigin({});
+    Apply();
+}
+
+void ViewZoom::Apply() {
+    ApplyToolkit();
+    for (const Follower& f : followers_) {
+        f.apply(zoom_);
+        KeepOnScreen(*f.window);
+    }
+}
+
+void ViewZoom::ApplyToolkit() {
+    if (ZoomStyle* style = ZoomStyle::OfApplication()) style->SetZoom(zoom_);
+    QFont font = baseFont_;
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(zoom_.FontPixels(font.pixelSize()));
+    } else {
+        font.setPointSizeF(font.pointSizeF() * zoom_.Factor());
+    }
+    if (QApplication::font() != font) QApplication::setFont(font);
+    // The style's sizes changed under the widgets: each measures itself again.
+    QEvent change(QEvent::StyleChange);
+    for (const Follower& f : followers_) {
+        QCoreApplication::sendEvent(f.window, &change);
+        for (QWidget* w : f.window->findChildren<QWidget*>()) QCoreApplication::sendEvent(w, &change);
+    }
+}
+
+void ViewZoom::ZoomIn() { Set(zoom_.In()); }
+void ViewZoom::ZoomOut() { Set(zoom_.Out()); }
+void ViewZoom::ActualSize() { Set(Zoom()); }
+void ViewZoom::FitToScreen() { Set(FitFor(ScreenOf(main_), FullScreen())); }
+
+bool ViewZoom::FullScreen() const { return main_.isFullScreen(); }
+
+void ViewZoom::SetFullScreen(bool on) {
+    if (on == FullScreen()) return;
+    startFit_ = false;
+    switching_ = true;
+    if (on) {
+        beforeFullScreen_ = zoom_;
+        main_.showFullScreen();
+        zoom_ = FitFor(ScreenOf(main_), true);
+    } else {
+        main_.showNormal();
+        zoom_ = beforeFullScreen_;
+    }
+    switching_ = false;
+    Apply();
+    FullScreenChanged();
+}
+
+void ViewZoom::FullScreenChanged() {
+    if (fullScreen_) fullScreen_->setChecked(FullScreen());
+    if (leave_) leave_->setEnabled(FullScreen());
+}
+
+void ViewZoom::AddCommands(QMenu& menu) {
+    if (!menu.actions().isEmpty()) menu.addSeparator();
+    for (const Command& c : kCommands) {
+        QAction* action = menu.addAction(QCoreApplication::translate("kinetra::ViewZoom", c.text));
+        action->setObjectName(QString::fromLatin1(c.name));
+        QList<QKeySequence> keys;
+        for (QKeyCombination k : c.keys) {
+            if (k != QKeyCombination()) keys << QKeySequence(k);
+        }
+        action->setShortcuts(keys);
+        const auto run = c.run;
+        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+    }
+    fullScreen_ = menu.addAction(QCoreApplication::translate("kinetra::ViewZoom", kFullScreenText));
+    fullScreen_->setObjectName(QStringLiteral("mViewFullScreen"));
+    fullScreen_->setCheckable(true);
+    fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
+    connect(fullScreen_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
+    // Escape leaves full screen and does nothing else, so it is taken only while full screen.
+    // Owned here, not by the window, so that the keys the help window shares leave it out.
+    leave_ = new QAction(this);
+    leave_->setObjectName(QStringLiteral("leaveFullScreen"));
+    leave_->setShortcut(QKeySequence(Qt::Key_Escape));
+    leave_->setEnabled(false);
+    main_.addAction(leave_);
+    connect(leave_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+}
+
+QScreen* ViewZoom::ScreenOf(const QWidget& window) const {
+    if (QScreen* screen = QGuiApplication::screenAt(window.geometry().center())) return screen;
+    return window.screen();
+}
+
+QMargins ViewZoom::FrameOf(const QWidget& window) const {
+    if (window.windowFlags() & Qt::FramelessWindowHint) return {};
+    for (const QWidget* w : {&window, static_cast<const QWidget*>(&main_)}) {
+        if (const QWindow* handle = w->windowHandle()) {
+            const QMargins frame = handle->frameMargins();
+            if (!frame.isNull()) return frame;
+        }
+    }
+    return {};
+}
+
+Zoom ViewZoom::FitFor(QScreen* screen, bool fullScreen) const {
+    if (!screen) return zoom_;
+    if (fullScreen) return Zoom::Fitting(main_.DesignedSize(), QSize(), screen->geometry().size());
+    return Zoom::Fitting(main_.DesignedSize(), Extent(FrameOf(main_)),
+                         screen->availableGeometry().size());
+}
+
+void ViewZoom::KeepOnScreen(QWidget& window) const {
+    if (window.isFullScreen()) return;
+    QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QSize frame = Extent(FrameOf(window));
+    const QSize room = area.size() - frame;
+    // A window larger than its screen shows its top-left part, as a window made smaller by
+    // its frame does; one of fixed size (the notice) is only moved.
+    if ((window.width() > room.width() || window.height() > room.height()) &&
+        window.minimumSize() != window.maximumSize()) {
+        window.resize(window.size().boundedTo(room));
+    }
+    const QSize outer = window.size() + frame;
+    const QPoint place(
+        std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+        std::clamp(window.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (place != window.pos()) window.move(place);
+}
+
+void ViewZoom::Start(std::optional<int> percent) {
+    // The native window now, so that where the platform knows its frame already the fit
+    // counts it.
+    main_.winId();
+    if (percent) {
+        Set(Zoom(*percent));
+    } else {
+        const Zoom fit = FitFor(ScreenOf(main_), false);
+        Set(fit.Percent() < 100 ? fit : Zoom());
+        // Most window systems frame a window only when it is first shown: the fit is
+        // checked again once the frame is known.
+        startFit_ = FrameOf(main_).isNull();
+    }
+    for (const Follower& f : followers_) KeepOnScreen(*f.window);
+}
+
+bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel) {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || !(wheel->modifiers() & Qt::ControlModifier) || !Follows(widget->window())) {
+            return false;
+        }
+        // A touchpad sends many small turns: they add up to whole notches.
+        wheel_ += wheel->angleDelta().y();
+        for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) ZoomIn();
+        for (; wheel_ <= -kWheelStep; wheel_ += kWheelStep) ZoomOut();
+        return true;
+    }
+    if (watched == &main_) {
+        if (event->type() == QEvent::WindowStateChange && !switching_) {
+            // The window system may end full screen by itself.
+            if (!FullScreen() && leave_ && leave_->isEnabled()) {
+                zoom_ = beforeFullScreen_;
+                QTimer::singleShot(0, this, [this] { Apply(); });
+            }
+            FullScreenChanged();
+        } else if (startFit_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+                   !FrameOf(main_).isNull()) {
+            startFit_ = false;
+            QTimer::singleShot(0, this, [this] {
+                const Zoom fit = FitFor(ScreenOf(main_), false);
+                if (fit.Percent() < zoom_.Percent()) Set(fit);
+                for (const Follower& f : followers_) KeepOnScreen(*f.window);
+            });
+        }
+    }
+    return false;
+}
+
+}  // namespace kinetra

@@ -1,0 +1,97 @@
+// The one zoom of all of Kinetra's windows, its commands and the fit to the screen.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QFont>
+#include <QMargins>
+#include <QObject>
+
+#include "zoom.h"
+
+class QAction;
+class QMenu;
+class QScreen;
+class QWidget;
+
+namespace kinetra {
+
+class MainWindowView;
+
+// Holds the zoom and hands every change to the windows that follow it, together with the
+// application's font and the style's sizes, so that a window and everything Qt draws in it
+// (menus, tooltips, the error box) are one picture at one scale. Nothing of the window logic
+// changes: no value, position, colour or text, and the keyboard focus stays where it was.
+class ViewZoom final : public QObject {
+public:
+    // The main window follows the zoom from the start; it sets the size to fit.
+    explicit ViewZoom(MainWindowView& main);
+    // Puts the application's font and the style back to actual size.
+    ~ViewZoom() override;
+
+    // Adds a window that follows the zoom: apply maps its contents and size, and runs at once
+    // with the present zoom. The window is kept inside its screen after each change.
+    void Follow(QWidget& window, std::function<void(const Zoom&)> apply);
+
+    const Zoom& Current() const { return zoom_; }
+    // Gives every window the zoom; a window grown past its screen is kept inside it.
+    void Set(const Zoom& zoom);
+
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
+    // The largest zoom at which the main window with its frame fits the available area of
+    // its screen, or the whole screen when full screen.
+    void FitToScreen();
+    // The main window fills its screen and its content is zoomed to fit and centred; leaving
+    // it restores the zoom from before.
+    void SetFullScreen(bool on);
+    bool FullScreen() const;
+
+    // Adds the commands to menu (Zoom In, Zoom Out, Actual Size, Fit to Screen, Full Screen)
+    // with the desktop's usual keys, after a separator when the menu has items already, and
+    // Escape to leave full screen.
+    void AddCommands(QMenu& menu);
+
+    // The zoom of a starting program: percent when given, else actual size where the main
+    // window with its frame fits its screen's available area, else the largest zoom that
+    // fits. Call before the main window is first shown.
+    void Start(std::optional<int> percent);
+
+protected:
+    // Ctrl with the mouse wheel over any of the windows zooms; a frame that the window
+    // system adds after the start is taken into the fit.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Follower {
+        QWidget* window;
+        std::function<void(const Zoom&)> apply;
+    };
+    QScreen* ScreenOf(const QWidget& window) const;
+    // The window system's frame around window, or around the main window where window has
+    // none yet; zero before any frame is known.
+    QMargins FrameOf(const QWidget& window) const;
+    Zoom FitFor(QScreen* screen, bool fullScreen) const;
+    void KeepOnScreen(QWidget& window) const;
+    // Gives the toolkit and every window the present zoom.
+    void Apply();
+    void ApplyToolkit();
+    bool Follows(const QWidget* window) const;
+    void FullScreenChanged();
+
+    MainWindowView& main_;
+    std::vector<Follower> followers_;
+    Zoom zoom_;
+    Zoom beforeFullScreen_;
+    QFont baseFont_;         // the application's font at actual size
+    QAction* fullScreen_ = nullptr;  // checked while full screen
+    QAction* leave_ = nullptr;       // Escape, enabled while full screen
+    int wheel_ = 0;          // wheel turn not yet used up, in eighths of a degree
+    bool startFit_ = false;  // fitted at start before the frame was known
+    bool switching_ = false;  // inside SetFullScreen
+};
+
+}  // namespace kinetra
