@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "toolkit_start.h"
 #include "translation.h"
+#include "view_zoom.h"
 
 // Exit codes: 0 after the loop (or the error box's Abort), after --help and after --version;
 // 1 when the program cannot start (no desktop, or an error before the windows exist);
@@ -31,9 +32,11 @@ int main(int argc, char* argv[]) {
     const kinetra::Guarded started = kinetra::RunGuarded(nullptr, [&] {
         kinetra::PrepareToolkit();
         // A style named on the command line takes the place of the pinned one.
-        if (!commandLine.style.isEmpty()) QApplication::setStyle(commandLine.style);
+        if (!commandLine.style.isEmpty()) kinetra::UseStyle(commandLine.style);
         kinetra::CreateWindows(app);
         view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
+        // Every start fits the screen anew, unless a size was asked for.
+        view->WindowZoom().Start(commandLine.zoomPercent);
     });
     // Before the loop runs there is nothing to return to: the box, then the end.
     if (started != kinetra::Guarded::Done) return 1;

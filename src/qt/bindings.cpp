@@ -67,13 +67,6 @@ void SetGeometry(QWidget* w, const QRect& r) {
     if (w->geometry() != r) w->setGeometry(r);
 }
 
-// Labels and radio buttons size themselves to their caption, as the toolkit's do: the
-// designed width is kept where the caption fits, so a wider default face never clips it.
-QRect WidenedToHint(QRect r, const QWidget* w) {
-    r.setWidth(std::max(r.width(), w->sizeHint().width()));
-    return r;
-}
-
 // What every widget takes from its control at each update; tip is its tooltip.
 void SyncCommon(const Control& c, QWidget* w, const QString& tip) {
     if (w->isEnabled() != c.Enabled) w->setEnabled(c.Enabled);
@@ -111,9 +104,44 @@ protected:
     virtual void ApplyGeometry() { SetGeometry(w_, Designed()); }
     QRect Designed() const { return zoom_.Rect(c_.Left, c_.Top, c_.Width, c_.Height); }
 
+    // Places a widget that sizes itself to its caption, as the toolkit's labels do: as wide as
+    // its size hint, never narrower than designed, so a wider default face never clips it.
+    // Away from actual size a caption takes at most its width at actual size times the zoom,
+    // so the zoomed window is the same picture and nothing grows into its neighbour; a
+    // caption that is relatively wider in the zoomed font (small fonts are) gets a narrower
+    // font instead. A list grows to the left into the free space there, keeping its right
+    // edge, as far as its items need: the style's fixed room for its arrow does not scale.
+    void ApplySizedToHint(bool growsLeft) {
+        QRect r = Designed();
+        if (zoom_.Percent() == 100) {
+            actualWidth_ = std::max(r.width(), w_->sizeHint().width());
+        } else if (!growsLeft && w_->font().pixelSize() > 0) {
+            const int room = zoom_.Rect(c_.Left, c_.Top, actualWidth_, c_.Height).width();
+            for (int pixels = w_->font().pixelSize() - 1;
+                 pixels > 0 && w_->sizeHint().width() > room; --pixels) {
+                QFont font = w_->font();
+                font.setPixelSize(pixels);
+                w_->setFont(font);
+            }
+        }
+        const int width = std::max(r.width(), w_->sizeHint().width());
+        if (growsLeft) {
+            r.setLeft(r.right() + 1 - width);
+        } else {
+            r.setWidth(width);
+        }
+        SetGeometry(w_, r);
+    }
+    // A caption or the items changed: the font at the zoom again, then the size.
+    void Refit() {
+        ApplyFont(c_, w_, zoom_);
+        ApplyGeometry();
+    }
+
     C& c_;
     W* w_;
     Zoom zoom_;
+    int actualWidth_ = c_.Width;  // designed pixels: the width at actual size
 };
 
 class LabelBinding final : public Binding<Label, QLabel> {
@@ -124,11 +152,13 @@ public:
     }
 
 private:
-    void ApplyGeometry() override { SetGeometry(w_, WidenedToHint(Designed(), w_)); }
+    void ApplyGeometry() override { ApplySizedToHint(false); }
     void SyncOwn() override {
         const QString caption = Translated(c_.Caption);
-        if (w_->text() != caption) w_->setText(caption);
-        ApplyGeometry();
+        if (w_->text() != caption) {
+            w_->setText(caption);
+            Refit();
+        }
         if (c_.FontColor.role == Color::Role::Default) {
             // Dropping our own palette lets the label follow the application's text colour.
             if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
@@ -259,11 +289,13 @@ public:
     }
 
 private:
-    void ApplyGeometry() override { SetGeometry(w_, WidenedToHint(Designed(), w_)); }
+    void ApplyGeometry() override { ApplySizedToHint(false); }
     void SyncOwn() override {
         const QString caption = Translated(c_.Caption);
-        if (w_->text() != caption) w_->setText(caption);
-        ApplyGeometry();
+        if (w_->text() != caption) {
+            w_->setText(caption);
+            Refit();
+        }
         if (w_->isChecked() != c_.Checked()) w_->setChecked(c_.Checked());
     }
 };
@@ -346,11 +378,7 @@ private:
     }
     // The list grows to the left until its longest item shows whole, as the labels grow to
     // their captions; its right edge stays where it was designed.
-    void ApplyGeometry() override {
-        QRect r = Designed();
-        r.setLeft(r.right() + 1 - std::max(r.width(), w_->sizeHint().width()));
-        SetGeometry(w_, r);
-    }
+    void ApplyGeometry() override { ApplySizedToHint(true); }
     void SyncOwn() override {
         if (c_.Items() != shown_) {
             QStringList items;
@@ -360,7 +388,7 @@ private:
             w_->clear();
             w_->addItems(items);
             shown_ = c_.Items();
-            ApplyGeometry();
+            Refit();
         }
         // Qt selects the first item it is given; the logic's list selects nothing.
         if (w_->currentIndex() != c_.ItemIndex()) w_->setCurrentIndex(c_.ItemIndex());

@@ -2,6 +2,8 @@
 // that --help and --version need no display.
 #include "command_line.h"
 
+#include "zoom.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QHash>
@@ -37,6 +39,28 @@ constexpr const char* kUnlistedQtFlags[] = {"widgetcount", "nograb", "dograb", "
 std::vector<OptionRow> OptionTable() {
     using O = QCommandLineOption;
     std::vector<OptionRow> table = {
+        {O(QStringLiteral("zoom"),
+           QStringLiteral("Starts with the windows at <percent> of their size, %1 to %2, "
+                          "instead of fitting them to the screen.")
+               .arg(Zoom::kMinPercent)
+               .arg(Zoom::kMaxPercent),
+           QStringLiteral("percent")),
+         false,
+         [](const QString& value, CommandLine& c) {
+             QString digits = value.trimmed();
+             if (digits.endsWith(QLatin1Char('%'))) digits.chop(1);
+             bool whole = false;
+             const int percent = digits.toInt(&whole);
+             if (!whole || percent < Zoom::kMinPercent || percent > Zoom::kMaxPercent) {
+                 return QStringLiteral("The zoom must be a whole percent from %1 to %2, as in "
+                                       "--zoom 150; '%3' is not.")
+                     .arg(Zoom::kMinPercent)
+                     .arg(Zoom::kMaxPercent)
+                     .arg(value);
+             }
+             c.zoomPercent = percent;
+             return QString();
+         }},
         {O(QStringLiteral("language"),
            QStringLiteral("Shows the texts in the language <code> (de, es, fr; en for English) "
                           "instead of the system's."),

@@ -25,6 +25,8 @@ struct CommandLine {
     // The language asked for with --language, in place of the system's; an unknown one
     // leaves the texts English.
     std::optional<QString> language;
+    // The zoom of the windows in percent, from --zoom; none: fit to the screen at start.
+    std::optional<int> zoomPercent;
 };
 
 // Reads the arguments (the first one names the program). Qt's standard options, such as

@@ -68,7 +68,7 @@ bool ViewZoom::Follows(const QWidget* window) const {
 }
 
 void ViewZoom::Set(const Zoom& zoom) {
-    startFit_ = false;
+    fitted_ = false;
     if (zoom.WithOrigin({}) == zoom_) return;
     zoom_ = zoom.WithOrigin({});
     Apply();
@@ -108,7 +108,7 @@ bool ViewZoom::FullScreen() const { return main_.isFullScreen(); }
 
 void ViewZoom::SetFullScreen(bool on) {
     if (on == FullScreen()) return;
-    startFit_ = false;
+    fitted_ = false;
     switching_ = true;
     if (on) {
         beforeFullScreen_ = zoom_;
@@ -200,17 +200,24 @@ void ViewZoom::KeepOnScreen(QWidget& window) const {
 }
 
 void ViewZoom::Start(std::optional<int> percent) {
-    // The native window now, so that where the platform knows its frame already the fit
-    // counts it.
-    main_.winId();
     if (percent) {
         Set(Zoom(*percent));
     } else {
         const Zoom fit = FitFor(ScreenOf(main_), false);
         Set(fit.Percent() < 100 ? fit : Zoom());
-        // Most window systems frame a window only when it is first shown: the fit is
-        // checked again once the frame is known.
-        startFit_ = FrameOf(main_).isNull();
+        fitted_ = true;
+    }
+    for (const Follower& f : followers_) KeepOnScreen(*f.window);
+    // Window systems frame a window only when it is first shown: once the frame is known,
+    // the fit and the places are checked again.
+    frameUnknown_ = true;
+}
+
+void ViewZoom::FrameKnown() {
+    frameUnknown_ = false;
+    if (fitted_) {
+        const Zoom fit = FitFor(ScreenOf(main_), false);
+        if (fit.Percent() < zoom_.Percent()) Set(fit);
     }
     for (const Follower& f : followers_) KeepOnScreen(*f.window);
 }
@@ -236,14 +243,12 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
                 QTimer::singleShot(0, this, [this] { Apply(); });
             }
             FullScreenChanged();
-        } else if (startFit_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+        } else if (frameUnknown_ &&
+                   (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                    event->type() == QEvent::Resize) &&
                    !FrameOf(main_).isNull()) {
-            startFit_ = false;
-            QTimer::singleShot(0, this, [this] {
-                const Zoom fit = FitFor(ScreenOf(main_), false);
-                if (fit.Percent() < zoom_.Percent()) Set(fit);
-                for (const Follower& f : followers_) KeepOnScreen(*f.window);
-            });
+            frameUnknown_ = false;
+            QTimer::singleShot(0, this, [this] { FrameKnown(); });
         }
     }
     return false;

@@ -81,6 +81,8 @@ private:
     void ApplyToolkit();
     bool Follows(const QWidget* window) const;
     void FullScreenChanged();
+    // Fits the started windows again with the frame that the window system has now added.
+    void FrameKnown();
 
     MainWindowView& main_;
     std::vector<Follower> followers_;
@@ -90,7 +92,8 @@ private:
     QAction* fullScreen_ = nullptr;  // checked while full screen
     QAction* leave_ = nullptr;       // Escape, enabled while full screen
     int wheel_ = 0;          // wheel turn not yet used up, in eighths of a degree
-    bool startFit_ = false;  // fitted at start before the frame was known
+    bool fitted_ = false;        // the start fitted the zoom to the screen
+    bool frameUnknown_ = false;  // started, and the main window's frame not yet known
     bool switching_ = false;  // inside SetFullScreen
 };
 

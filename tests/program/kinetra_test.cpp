@@ -50,6 +50,10 @@ void KinetraTest::endsAtOnce_data() {
     QTest::newRow("an unknown option, where a window could open")
         << QStringList{"--frobnicate"} << offscreen << 2 << ""
         << "kinetra: Unknown option 'frobnicate'.\nTry 'kinetra --help' for the options.\n";
+    QTest::newRow("a zoom out of range, where a window could open")
+        << QStringList{"--zoom", "20"} << offscreen << 2 << ""
+        << "kinetra: The zoom must be a whole percent from 50 to 300, as in --zoom 150; '20' is "
+           "not.\nTry 'kinetra --help' for the options.\n";
     QTest::newRow("no desktop") << QStringList{} << Bare() << 1 << "" << noDesktop;
     QTest::newRow("a display that nobody serves")
         << QStringList{} << With("DISPLAY", ":9731") << 1 << "" << noDesktop;
@@ -91,6 +95,7 @@ void KinetraTest::runsOffscreen_data() {
     QTest::newRow("Qt's options together")
         << QStringList{"--platform=offscreen", "-reverse", "-style", "Fusion", "-qwindowtitle",
                        "Lesson"};
+    QTest::newRow("a zoom asked for") << QStringList{"-platform", "offscreen", "--zoom", "150"};
 }
 
 // With the platform on the command line and none in the environment, the program starts and

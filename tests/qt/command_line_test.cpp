@@ -15,6 +15,8 @@ private slots:
     void requests();
     void language_data();
     void language();
+    void zoom_data();
+    void zoom();
     void helpListsTheOptions();
     void versionNamesBoth();
 };
@@ -112,14 +114,47 @@ void CommandLineTest::language() {
     QCOMPARE(c.qtArguments, QStringList{QStringLiteral("kinetra")});
 }
 
+void CommandLineTest::zoom_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("percent");  // 0: a mistake
+    QTest::newRow("none: fit at start") << QStringList{} << -1;
+    QTest::newRow("150") << QStringList{"--zoom", "150"} << 150;
+    QTest::newRow("the lowest, after =") << QStringList{"--zoom=50"} << 50;
+    QTest::newRow("the highest, after one dash") << QStringList{"-zoom", "300"} << 300;
+    QTest::newRow("with a percent sign") << QStringList{"--zoom", "120%"} << 120;
+    QTest::newRow("below the lowest") << QStringList{"--zoom", "49"} << 0;
+    QTest::newRow("above the highest") << QStringList{"--zoom", "301"} << 0;
+    QTest::newRow("a fraction") << QStringList{"--zoom", "1.5"} << 0;
+    QTest::newRow("a word") << QStringList{"--zoom", "large"} << 0;
+    QTest::newRow("no value") << QStringList{"--zoom"} << 0;
+}
+
+void CommandLineTest::zoom() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, percent);
+    const kinetra::CommandLine c = kinetra::ParseCommandLine(QStringList{"kinetra"} + arguments);
+    if (percent == 0) {
+        QCOMPARE(c.request, Request::Mistake);
+        QVERIFY2(c.text.contains(arguments.size() == 1 ? "Missing value after '--zoom'."
+                                                       : "The zoom must be a whole percent from "
+                                                         "50 to 300"),
+                 qPrintable(c.text));
+        return;
+    }
+    QCOMPARE(c.request, Request::Run);
+    QCOMPARE(c.zoomPercent, percent < 0 ? std::nullopt : std::optional<int>(percent));
+    // The zoom is the program's own: Qt is not given it.
+    QCOMPARE(c.qtArguments, QStringList{"kinetra"});
+}
+
 void CommandLineTest::helpListsTheOptions() {
     const QString help = kinetra::ParseCommandLine({QStringLiteral("./kinetra"),
                                                     QStringLiteral("--help")}).text;
     // The usage line names the program, although no application exists while it is read.
     QVERIFY2(help.startsWith(QStringLiteral("Usage: kinetra [options]\n")), qPrintable(help));
-    for (const char* option : {"-h, --help", "-v, --version", "--platform <name>",
-                               "--style <style>", "--stylesheet <file>", "--reverse",
-                               "--language <code>"}) {
+    for (const char* option : {"-h, --help", "-v, --version", "--zoom <percent>",
+                               "--platform <name>", "--style <style>", "--stylesheet <file>",
+                               "--reverse", "--language <code>"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
     // Qt's rarer options are accepted but not listed.
