@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -114,17 +115,17 @@ protected:
     void ApplySizedToHint(bool growsLeft) {
         QRect r = Designed();
         if (zoom_.Percent() == 100) {
-            actualWidth_ = std::max(r.width(), w_->sizeHint().width());
+            actualWidth_ = std::max(r.width(), ContentWidth());
         } else if (!growsLeft && w_->font().pixelSize() > 0) {
             const int room = zoom_.Rect(c_.Left, c_.Top, actualWidth_, c_.Height).width();
-            for (int pixels = w_->font().pixelSize() - 1;
-                 pixels > 0 && w_->sizeHint().width() > room; --pixels) {
+            for (int pixels = w_->font().pixelSize() - 1; pixels > 0 && ContentWidth() > room;
+                 --pixels) {
                 QFont font = w_->font();
                 font.setPixelSize(pixels);
                 w_->setFont(font);
             }
         }
-        const int width = std::max(r.width(), w_->sizeHint().width());
+        const int width = std::max(r.width(), ContentWidth());
         if (growsLeft) {
             r.setLeft(r.right() + 1 - width);
         } else {
@@ -132,6 +133,8 @@ protected:
         }
         SetGeometry(w_, r);
     }
+    // The width at which the content shows whole.
+    virtual int ContentWidth() const { return w_->sizeHint().width(); }
     // A caption or the items changed: the font at the zoom again, then the size.
     void Refit() {
         ApplyFont(c_, w_, zoom_);
@@ -359,8 +362,6 @@ class PickListBinding final : public Binding<PickList, QComboBox> {
 public:
     PickListBinding(PickList& c, QWidget* parent, Dispatcher& d)
         : Binding(c, new QComboBox(parent)) {
-        // The size hint then follows every change of the items, not only the first showing.
-        w_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         if (c_.ItemHeight > 0) {
             delegate_ = new ItemHeightDelegate(c_.ItemHeight, w_);
             w_->setItemDelegate(delegate_);
@@ -379,6 +380,21 @@ private:
     // The list grows to the left until its longest item shows whole, as the labels grow to
     // their captions; its right edge stays where it was designed.
     void ApplyGeometry() override { ApplySizedToHint(true); }
+    // Measured as Qt's size hint measures it. Qt keeps its own hint from the first showing
+    // on, and its adjusting to the items would resize the list to the hint's height as well.
+    int ContentWidth() const override {
+        const QFontMetrics metrics = w_->fontMetrics();
+        int text = 0;
+        for (int i = 0; i < w_->count(); ++i) {
+            text = std::max(text, metrics.boundingRect(w_->itemText(i)).width());
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(w_);
+        option.frame = w_->hasFrame();
+        return w_->style()
+            ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, metrics.height()), w_)
+            .width();
+    }
     void SyncOwn() override {
         if (c_.Items() != shown_) {
             QStringList items;

@@ -15,6 +15,7 @@
 
 #include <optional>
 
+#include "items_fit.h"
 #include "view_fixture.h"
 #include "slider_rows.h"
 
@@ -137,10 +138,11 @@ void MainWindowTest::controls() {
         // These size themselves to their caption or longest item: never below the design,
         // never clipping. The list grows to the left, keeping its right edge.
         QVERIFY2(w->width() >= geometry.width(), qPrintable(QString::number(w->width())));
-        QVERIFY(w->width() >= w->sizeHint().width());
         if (cls == "QComboBox") {
+            QVERIFY(ItemsFit(*static_cast<QComboBox*>(w)));
             QCOMPARE(w->geometry().right(), geometry.right());
         } else {
+            QVERIFY(w->width() >= w->sizeHint().width());
             QCOMPARE(w->x(), geometry.x());
         }
     } else {

@@ -20,6 +20,7 @@
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
+#include "items_fit.h"
 #include "view_fixture.h"
 #include "view_zoom.h"
 
@@ -119,7 +120,11 @@ void ViewZoomTest::controls() {
                 QCOMPARE(r.left(), designed.left());
             }
             QVERIFY2(r.width() >= designed.width(), qPrintable(name));
-            QVERIFY2(w->sizeHint().width() <= r.width(), qPrintable(name));
+            if (auto* list = qobject_cast<QComboBox*>(w)) {
+                QVERIFY2(ItemsFit(*list), qPrintable(name));
+            } else {
+                QVERIFY2(w->sizeHint().width() <= r.width(), qPrintable(name));
+            }
             QVERIFY2(w->fontMetrics().height() <= r.height(), qPrintable(name));
         } else {
             QCOMPARE(r, designed);
