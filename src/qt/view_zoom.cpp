@@ -12,6 +12,8 @@
 #include <QWindow>
 
 #include "main_window.h"
+#include "menu_keys.h"
+#include "translation.h"
 #include "zoom_style.h"
 
 namespace kinetra {
@@ -30,16 +32,16 @@ struct Command {
     void (ViewZoom::*run)();
 };
 const Command kCommands[] = {
-    {"mViewZoomIn", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "Zoom &In"),
+    {"mViewZoomIn", QT_TRANSLATE_NOOP("Kinetra", "Zoom In"),
      {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}, &ViewZoom::ZoomIn},
-    {"mViewZoomOut", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "Zoom &Out"),
-     {Qt::CTRL | Qt::Key_Minus, {}}, &ViewZoom::ZoomOut},
-    {"mViewActualSize", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "&Actual Size"),
-     {Qt::CTRL | Qt::Key_0, {}}, &ViewZoom::ActualSize},
-    {"mViewFitToScreen", QT_TRANSLATE_NOOP("kinetra::ViewZoom", "&Fit to Screen"),
-     {{}, {}}, &ViewZoom::FitToScreen},
+    {"mViewZoomOut", QT_TRANSLATE_NOOP("Kinetra", "Zoom Out"), {Qt::CTRL | Qt::Key_Minus, {}},
+     &ViewZoom::ZoomOut},
+    {"mViewActualSize", QT_TRANSLATE_NOOP("Kinetra", "Actual Size"), {Qt::CTRL | Qt::Key_0, {}},
+     &ViewZoom::ActualSize},
+    {"mViewFitToScreen", QT_TRANSLATE_NOOP("Kinetra", "Fit to Screen"), {{}, {}},
+     &ViewZoom::FitToScreen},
 };
-constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("kinetra::ViewZoom", "F&ull Screen");
+constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("Kinetra", "Full Screen");
 
 }  // namespace
 
@@ -129,19 +131,25 @@ void ViewZoom::FullScreenChanged() {
 }
 
 void ViewZoom::AddCommands(QMenu& menu) {
+    // The access keys that the menu's own items took stay theirs.
+    AccessKeys keys;
+    for (const QAction* action : menu.actions()) keys.Mark(action->text());
+    const auto caption = [&keys](const char* text) {
+        return keys.Mark(QCoreApplication::translate(kTextContext, text));
+    };
     if (!menu.actions().isEmpty()) menu.addSeparator();
     for (const Command& c : kCommands) {
-        QAction* action = menu.addAction(QCoreApplication::translate("kinetra::ViewZoom", c.text));
+        QAction* action = menu.addAction(caption(c.text));
         action->setObjectName(QString::fromLatin1(c.name));
-        QList<QKeySequence> keys;
+        QList<QKeySequence> shortcuts;
         for (QKeyCombination k : c.keys) {
-            if (k != QKeyCombination()) keys << QKeySequence(k);
+            if (k != QKeyCombination()) shortcuts << QKeySequence(k);
         }
-        action->setShortcuts(keys);
+        action->setShortcuts(shortcuts);
         const auto run = c.run;
         connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
     }
-    fullScreen_ = menu.addAction(QCoreApplication::translate("kinetra::ViewZoom", kFullScreenText));
+    fullScreen_ = menu.addAction(caption(kFullScreenText));
     fullScreen_->setObjectName(QStringLiteral("mViewFullScreen"));
     fullScreen_->setCheckable(true);
     fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));

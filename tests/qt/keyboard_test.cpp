@@ -179,8 +179,8 @@ void KeyboardTest::menuBarKeys() {
         captions << menu->text();
         for (QAction* item : menu->menu()->actions()) captions << "  " + item->text();
     }
-    QCOMPARE(captions, (QStringList{"&File", "  &Reset", "  &Exit", "&View", "  Zoom &In",
-                                    "  Zoom &Out", "  &Actual Size", "  &Fit to Screen",
+    QCOMPARE(captions, (QStringList{"&File", "  &Reset", "  &Exit", "&View", "  &Zoom In",
+                                    "  Z&oom Out", "  &Actual Size", "  &Fit to Screen",
                                     "  F&ull Screen", "&Help", "  &Help", "  &About"}));
 
     auto* help = bar->findChild<QMenu*>("mHelp");

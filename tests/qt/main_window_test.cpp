@@ -283,7 +283,7 @@ void MainWindowTest::menus() {
     const std::pair<const char*, QStringList> expected[] = {
         {"&File", {"mFileReset:&Reset:", "mFileExit:&Exit:Ctrl+Q"}},
         {"&View",
-         {"mViewZoomIn:Zoom &In:Ctrl++", "mViewZoomOut:Zoom &Out:Ctrl+-",
+         {"mViewZoomIn:&Zoom In:Ctrl++", "mViewZoomOut:Z&oom Out:Ctrl+-",
           "mViewActualSize:&Actual Size:Ctrl+0", "mViewFitToScreen:&Fit to Screen:",
           "mViewFullScreen:F&ull Screen:F11"}},
         {"&Help", {"mHelpHelp:&Help:F1", "mHelpAbout:&About:"}},
