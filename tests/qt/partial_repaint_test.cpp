@@ -13,6 +13,7 @@
 #include "constants.h"
 #include "pupil_actions.h"
 #include "view_fixture.h"
+#include "view_zoom.h"
 
 using namespace kinetra;
 
@@ -94,15 +95,21 @@ void PartialRepaintTest::act(std::mt19937_64& rng) {
 void PartialRepaintTest::screenEqualsFullRepaint_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<bool>("thousand");
-    QTest::newRow("100 circles, seed 1") << quint64(1) << false;
-    QTest::newRow("100 circles, seed 2") << quint64(2) << false;
-    QTest::newRow("1000 circles at 50 L, seed 3") << quint64(3) << true;
+    QTest::addColumn<int>("zoom");  // percent
+    QTest::newRow("100 circles, seed 1") << quint64(1) << false << 100;
+    QTest::newRow("100 circles, seed 2") << quint64(2) << false << 100;
+    QTest::newRow("1000 circles at 50 L, seed 3") << quint64(3) << true << 100;
+    // Away from actual size the changed places are mapped, and may round differently.
+    QTest::newRow("100 circles at 75 %, seed 4") << quint64(4) << false << 75;
+    QTest::newRow("1000 circles at 50 L at 150 %, seed 5") << quint64(5) << true << 150;
 }
 
 void PartialRepaintTest::screenEqualsFullRepaint() {
     QFETCH(quint64, seed);
     QFETCH(bool, thousand);
+    QFETCH(int, zoom);
     QVERIFY(f->showMain());
+    f->view->WindowZoom().Set(Zoom(zoom));
     TfGases& g = f->gases();
     if (thousand) {
         // Ten mol in all at 50 L, drawn through the volume slider.
