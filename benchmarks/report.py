@@ -21,18 +21,18 @@ SETTLED = 10000   # actions after which the memory must stay flat
 CLIENT = 1150 * 745  # the main window's client area in pixels
 
 
-def run(args):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+def run(args, platform="offscreen"):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform)
     done = subprocess.run(args, env=env, capture_output=True, text=True)
     if done.returncode != 0:
         sys.exit(f"{' '.join(args)} failed:\n{done.stdout}\n{done.stderr}")
     return done.stdout, done.stderr
 
 
-def qtest_csv(exe, *extra):
+def qtest_csv(exe, *extra, platform="offscreen"):
     """(function, tag) -> value per iteration, from QTest's csv output, and the rows of the
     benchmark's own "area" lines: (function, tag) -> repainted pixels."""
-    out, _ = run([exe, *extra, "-o", "-,csv"])
+    out, _ = run([exe, *extra, "-o", "-,csv"], platform)
     figures, areas = {}, {}
     for row in csv.reader(io.StringIO(out)):
         if len(row) >= 4 and row[2] in ("InstructionReads", "WalltimeMilliseconds"):
@@ -42,16 +42,16 @@ def qtest_csv(exe, *extra):
     return figures, areas
 
 
-def process_instructions(exe):
-    _, err = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe])
+def process_instructions(exe, platform):
+    _, err = run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null", exe], platform)
     return int(re.search(r"Collected : (\d+)", err).group(1))
 
 
-def process_wall_ms(exe):
+def process_wall_ms(exe, platform):
     times = []
     for _ in range(RUNS):
         start = time.perf_counter()
-        run([exe])
+        run([exe], platform)
         times.append((time.perf_counter() - start) * 1000)
     return statistics.median(times)
 
@@ -71,9 +71,12 @@ def main():
                      f"{floor_wall:.3f} ms" if floor_wall is not None else ""])
 
     print("start-up ...", file=sys.stderr)
+    # On a screen where the window fits at actual size, so that the start's fit keeps 100 %.
+    large = "offscreen:configfile=" + exe("large-screen.json")
     probe, floor = exe("startup_probe"), exe("startup_floor")
-    ratio_row("start-up to the first painted main window", process_instructions(probe),
-              process_instructions(floor), 1.2, process_wall_ms(probe), process_wall_ms(floor))
+    ratio_row("start-up to the first painted main window", process_instructions(probe, large),
+              process_instructions(floor, large), 1.2, process_wall_ms(probe, large),
+              process_wall_ms(floor, large))
 
     print("view (callgrind, then wall clock) ...", file=sys.stderr)
     ir, _ = qtest_csv(exe("view_bench"), "-callgrind")
@@ -104,6 +107,17 @@ def main():
     ratio_row("repaint with 1000 circles against none", ir[("repaint", "1000 circles")],
               ir[("repaint", "no circles")], 1.5, wall[("repaint", "1000 circles")],
               wall[("repaint", "no circles")])
+
+    print("view at 200 % ...", file=sys.stderr)
+    # On a screen that holds the window whole at that zoom; the page step against a repaint
+    # of the whole window at the same zoom.
+    zoomed = ("zoomedStep", "zoomedRepaint")
+    ir, _ = qtest_csv(exe("view_bench"), "-callgrind", *zoomed, platform=large)
+    wall, _ = qtest_csv(exe("view_bench"), "-median", str(MEDIAN), *zoomed, platform=large)
+    tag = "rbBoyle tbVolume, 1000 circles"
+    ratio_row("page step on tbVolume under rbBoyle, 1000 circles, at 200 %",
+              ir[("zoomedStep", tag)] / 2, ir[("zoomedRepaint", tag)], 1.5,
+              wall[("zoomedStep", tag)] / 2, wall[("zoomedRepaint", tag)])
 
     print("window logic ...", file=sys.stderr)
     ir, _ = qtest_csv(exe("logic_bench"), "-callgrind")

@@ -14,6 +14,7 @@
 #include "constants.h"
 #include "paint_area.h"
 #include "view_fixture.h"
+#include "view_zoom.h"
 
 using namespace kinetra;
 
@@ -46,9 +47,19 @@ private slots:
     void bareSliderStep();
     void repaint_data();
     void repaint();
+    // At 200 %, on a screen that holds the window whole (scripts/bench gives one): a page step
+    // with 1000 circles, and a repaint of the whole window at that zoom.
+    void zoomedStep_data() { zoomedRow(); }
+    void zoomedStep();
+    void zoomedRepaint_data() { zoomedRow(); }
+    void zoomedRepaint();
 
 private:
     void lawRows();
+    static void zoomedRow() {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("rbBoyle tbVolume, 1000 circles") << 200;
+    }
     // The program after start-up with the gas given, redrawn through tbVolume under the
     // ideal gas law, and then the law chosen.
     void start(const GasState& gas, const char* law);
@@ -60,6 +71,9 @@ private:
     static void measureSteps(QSlider* slider);
     // Prints the pixels that one page step each way repaints, as a CSV line for the report.
     static void reportArea(QWidget& window, QSlider* slider);
+    // The program with 1000 circles under Boyle's law, every window at the row's zoom; false
+    // when the screen cannot hold the main window whole at that zoom.
+    bool startZoomed();
 
     std::optional<RunningProgram> p_;
 };
@@ -192,6 +206,33 @@ void ViewBench::repaint() {
     start(thousand ? kThousandCircles : kNoGas, "rbIdeal");
     QCOMPARE(CirclesShown(p_->gases()), thousand ? 1000 : 0);
     QCOMPARE(p_->gases().imVOverflow.Visible, !thousand);
+    p_->window().repaint();
+    QBENCHMARK { p_->window().repaint(); }
+}
+
+bool ViewBench::startZoomed() {
+    QFETCH(int, percent);
+    // A smaller screen would cut the window, and so the work measured; the offscreen
+    // platform's frame takes 2 pixels on each side.
+    const QSize window = Zoom(percent).Size(QSize(1150, 770));
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (room.width() < window.width() + 4 || room.height() < window.height() + 4) return false;
+    start(kThousandCircles, "rbBoyle");
+    p_->view->WindowZoom().Set(Zoom(percent));
+    QCoreApplication::processEvents();
+    return p_->window().size() == window && CirclesShown(p_->gases()) == 1000;
+}
+
+void ViewBench::zoomedStep() {
+    if (!startZoomed()) QSKIP("needs a screen that holds the window at 200 %");
+    auto* w = p_->widget<QSlider>("tbVolume");
+    QVERIFY(w && w->isEnabled());
+    measureSteps(w);
+    reportArea(p_->window(), w);
+}
+
+void ViewBench::zoomedRepaint() {
+    if (!startZoomed()) QSKIP("needs a screen that holds the window at 200 %");
     p_->window().repaint();
     QBENCHMARK { p_->window().repaint(); }
 }

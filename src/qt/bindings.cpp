@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QStringList>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -116,14 +117,9 @@ protected:
         QRect r = Designed();
         if (zoom_.Percent() == 100) {
             actualWidth_ = std::max(r.width(), ContentWidth());
-        } else if (!growsLeft && w_->font().pixelSize() > 0) {
-            const int room = zoom_.Rect(c_.Left, c_.Top, actualWidth_, c_.Height).width();
-            for (int pixels = w_->font().pixelSize() - 1; pixels > 0 && ContentWidth() > room;
-                 --pixels) {
-                QFont font = w_->font();
-                font.setPixelSize(pixels);
-                w_->setFont(font);
-            }
+        } else if (!growsLeft) {
+            NarrowFont(zoom_.Rect(c_.Left, c_.Top, actualWidth_, c_.Height).width(),
+                       [this] { return ContentWidth(); });
         }
         const int width = std::max(r.width(), ContentWidth());
         if (growsLeft) {
@@ -135,6 +131,18 @@ protected:
     }
     // The width at which the content shows whole.
     virtual int ContentWidth() const { return w_->sizeHint().width(); }
+    // Away from actual size, narrows the widget's font a pixel at a time until need() is no
+    // more than room: a small font is relatively wider than the designed one, and what fits
+    // at actual size must fit at every zoom. At actual size the designed font stays.
+    template <class Need>
+    void NarrowFont(int room, Need need) {
+        if (zoom_.Percent() == 100 || w_->font().pixelSize() <= 0) return;
+        for (int pixels = w_->font().pixelSize() - 1; pixels > 0 && need() > room; --pixels) {
+            QFont font = w_->font();
+            font.setPixelSize(pixels);
+            w_->setFont(font);
+        }
+    }
     // A caption or the items changed: the font at the zoom again, then the size.
     void Refit() {
         ApplyFont(c_, w_, zoom_);
@@ -191,11 +199,41 @@ public:
     }
 
 private:
+    // Qt keeps a fixed margin of 2 pixels beside the text inside the frame; the text margins
+    // make it 2 designed pixels, so the room for the text is the designed room times the zoom.
+    void ZoomOwn() override {
+        const int margin = zoom_.Length(kLineEditMargin) - kLineEditMargin;
+        if (w_->textMargins().left() != margin) w_->setTextMargins(margin, 0, margin, 0);
+    }
+    // Away from actual size the text takes the font at the zoom, narrowed where the value is
+    // wider in it than at actual size.
+    void ApplyGeometry() override {
+        Binding::ApplyGeometry();
+        FitText();
+    }
+    void FitText() {
+        if (zoom_.Percent() == 100) return;
+        ApplyFont(c_, w_, zoom_);
+        QStyleOptionFrame option;
+        option.initFrom(w_);
+        option.lineWidth = w_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, w_);
+        const int room = w_->style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, w_)
+                             .marginsRemoved(w_->textMargins())
+                             .width() -
+                         2 * kLineEditMargin;
+        NarrowFont(room, [this] { return w_->fontMetrics().horizontalAdvance(w_->text()); });
+    }
     void SyncOwn() override {
         const QString text = ToQString(c_.Text);
-        if (w_->text() != text) w_->setText(text);
+        if (w_->text() != text) {
+            w_->setText(text);
+            FitText();
+        }
         ShowStale();
     }
+
+    static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
 
     QString ToolTip() const override {
         return c_.Stale ? QCoreApplication::translate("Kinetra", kAwaitingTip)

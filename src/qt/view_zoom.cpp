@@ -112,16 +112,23 @@ void ViewZoom::SetFullScreen(bool on) {
     if (on == FullScreen()) return;
     fitted_ = false;
     switching_ = true;
+    QScreen* screen = ScreenOf(main_);
     if (on) {
         beforeFullScreen_ = zoom_;
+        placeBefore_ = main_.pos();
         main_.showFullScreen();
-        zoom_ = FitFor(ScreenOf(main_), true);
+        // Where no window manager carries out the full-screen state, the window is given the
+        // screen itself; where one does, this asks for the same.
+        // QWidget::setGeometry would end the full-screen state; the native window's does not.
+        if (screen && main_.windowHandle()) main_.windowHandle()->setGeometry(screen->geometry());
+        zoom_ = FitFor(screen, true);
     } else {
         main_.showNormal();
         zoom_ = beforeFullScreen_;
     }
     switching_ = false;
     Apply();
+    if (!on) main_.move(placeBefore_);
     FullScreenChanged();
 }
 

@@ -88,6 +88,7 @@ private:
     std::vector<Follower> followers_;
     Zoom zoom_;
     Zoom beforeFullScreen_;
+    QPoint placeBefore_;  // the main window's place before full screen, its frame's corner
     QFont baseFont_;         // the application's font at actual size
     QAction* fullScreen_ = nullptr;  // checked while full screen
     QAction* leave_ = nullptr;       // Escape, enabled while full screen

@@ -15,7 +15,7 @@
 
 #include <optional>
 
-#include "items_fit.h"
+#include "text_fits.h"
 #include "view_fixture.h"
 #include "slider_rows.h"
 

@@ -20,7 +20,7 @@
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
-#include "items_fit.h"
+#include "text_fits.h"
 #include "view_fixture.h"
 #include "view_zoom.h"
 
@@ -132,12 +132,17 @@ void ViewZoomTest::controls() {
         if (auto* b = qobject_cast<QPushButton*>(w)) {
             QVERIFY2(b->fontMetrics().horizontalAdvance(b->text()) < r.width(), qPrintable(name));
         }
-        // The font at the zoom; a caption that would outgrow its place narrows it a little.
+        // The read-outs of the start show every digit, as they do at actual size.
+        if (auto* e = qobject_cast<QLineEdit*>(w)) QVERIFY2(TextFits(*e), qPrintable(name));
+        // The font at the zoom; a caption or a read-out that would outgrow its place narrows
+        // it a little.
         if (c->FontHeight != 0) {
             const int pixels = zoom.FontPixels(-c->FontHeight);
             QVERIFY2(w->font().pixelSize() <= pixels, qPrintable(name));
             QVERIFY2(w->font().pixelSize() >= pixels * 4 / 5, qPrintable(name));
-            if (!sizesItself || qobject_cast<QComboBox*>(w)) QCOMPARE(w->font().pixelSize(), pixels);
+            const bool narrows = qobject_cast<QLabel*>(w) || qobject_cast<QRadioButton*>(w) ||
+                                 qobject_cast<QLineEdit*>(w);
+            if (!narrows) QCOMPARE(w->font().pixelSize(), pixels);
         }
         placed.emplace_back(name, r);
     }
