@@ -15,11 +15,15 @@
 #include "accessible_controls.h"
 #include "artwork.h"
 #include "decimal_separator.h"
+#include "diagram.h"
+#include "diagram_window.h"
 #include "error_box.h"
 #include "gases.h"
 #include "help.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "measurements.h"
+#include "measurements_window.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
 #include "view_zoom.h"
@@ -56,6 +60,8 @@ void CreateWindows(Application& app) {
     const std::string separator = SystemDecimalSeparator();
     app.CreateForm(fGases, [&separator](TfGases& form) { form.DecimalSeparator = separator; });
     app.CreateForm(fHelp);
+    app.CreateForm(fDiagram);
+    app.CreateForm(fMeasurements);
 }
 
 AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
@@ -64,15 +70,21 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     AddView(std::make_unique<MainWindowView>(gases, *this));
     AddView(std::make_unique<HelpWindowView>(help, *this));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
+    AddView(std::make_unique<MeasurementsWindowView>(*fMeasurements, gases, MainWindow(), *this));
+    AddView(std::make_unique<DiagramWindowView>(*fDiagram, gases, *fMeasurements, *this));
     // All three follow one zoom; its commands join the logic's View menu.
     zoom_ = std::make_unique<ViewZoom>(MainWindow());
     zoom_->Follow(HelpWindow(), [this](const Zoom& zoom) { HelpWindow().ApplyZoom(zoom); });
     zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
-    // The menu's keys work from the help window too, so F1 there toggles it as well.
+    // The menu's keys work from the other windows too, so F1 there toggles help as well.
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
-        if (!action->shortcut().isEmpty()) HelpWindow().addAction(action);
+        if (action->shortcut().isEmpty()) continue;
+        for (QWidget* window : std::initializer_list<QWidget*>{
+                 &HelpWindow(), &ViewOf<DiagramWindowView>(), &ViewOf<MeasurementsWindowView>()}) {
+            window->addAction(action);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The main window's layout, its wiring, and the frame's own menu handlers.
 #include "gases.h"
 
+#include "diagram.h"
 #include "help.h"
 #include "measurements.h"
 
@@ -89,14 +90,19 @@ TfGases::TfGases(Application& app)
 
     mMain.Items = {&mFile, &mView, &mHelp};
     mFile.Items = {&mFileReset, &mFileExit};
+    mView.Items = {&mViewDiagram, &mViewMeasurements};
     mHelp.Items = {&mHelpHelp, &mHelpAbout};
     // The usual keys of desktop programs.
     mFileExit.ShortCut = "Ctrl+Q";
     mHelpHelp.ShortCut = "F1";
+    mViewDiagram.ShortCut = "Ctrl+D";
+    mViewMeasurements.ShortCut = "Ctrl+M";
 
     mFileReset.OnClick = [this] { mFileResetClick(); };
     mFileExit.OnClick = [this] { mFileExitClick(); };
     OnCloseQuery = [this] { return FormCloseQuery(); };
+    mViewDiagram.OnClick = [this] { mViewDiagramClick(); };
+    mViewMeasurements.OnClick = [this] { mViewMeasurementsClick(); };
     mHelpHelp.OnClick = [this] { mHelpHelpClick(); };
     mHelpAbout.OnClick = [this] { mHelpAboutClick(); };
     rbBoyle.OnChange = [this] { rbBoyleChange(); };
@@ -134,6 +140,14 @@ void TfGases::ForEachGraphic(const std::function<void(const Control&)>& paint) c
 void TfGases::mFileExitClick() { Close(); }
 
 bool TfGases::FormCloseQuery() { return !fMeasurements || fMeasurements->CloseQuery(); }
+
+void TfGases::mViewDiagramClick() {
+    if (fDiagram) fDiagram->Show();
+}
+
+void TfGases::mViewMeasurementsClick() {
+    if (fMeasurements) fMeasurements->Show();
+}
 
 void TfGases::mHelpHelpClick() {
     // A help window covered by the main window, or minimised, is brought forward: hiding it

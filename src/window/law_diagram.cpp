@@ -15,8 +15,9 @@ namespace kinetra {
 
 namespace {
 
-// Texts of the legend; %1, %2 and %3 stand for the law's name and the values.
-constexpr const char* kCurveName = "%1 at %2 and %3";
+// The diagram's title and the texts of its legend; %1, %2 and %3 stand for the law's name
+// and for values.
+constexpr const char* kTitle = "%1 at %2 and %3";
 constexpr const char* kPresentName = "Present state";
 constexpr const char* kPresentOutsideName = "Present state: %1, %2";
 constexpr const char* kRecordedName = "Recorded measurements";
@@ -177,10 +178,10 @@ LawDiagram DiagramOf(const TfGases& g) {
     }
     d.Y = Axis(plot.y, ymin, ymax, step, separator);
 
-    d.CurveName = Substitute(kCurveName, {LawName(g, law), ValueText(StateValue(s, plot.held1),
-                                                                     plot.held1, separator),
-                                          ValueText(StateValue(s, plot.held2), plot.held2,
-                                                    separator)});
+    d.CurveName = LawName(g, law);
+    d.Title = Substitute(kTitle, {d.CurveName,
+                                  ValueText(StateValue(s, plot.held1), plot.held1, separator),
+                                  ValueText(StateValue(s, plot.held2), plot.held2, separator)});
     const double px = StateValue(s, plot.x), py = StateValue(s, plot.y);
     d.PresentOutside = px < xs.lo || px > xs.hi || py < ys.lo || py > ys.hi;
     d.Present = {std::clamp(px, d.X.Min, d.X.Max), std::clamp(py, d.Y.Min, d.Y.Max)};

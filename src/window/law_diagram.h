@@ -34,7 +34,8 @@ struct DiagramAxis {
 struct LawDiagram {
     Law Mode;
     DiagramAxis X, Y;
-    std::string CurveName;         // the law and the values it holds constant
+    std::string Title;             // the law and the values it holds constant
+    std::string CurveName;         // the law
     std::vector<PlotPoint> Curve;  // empty when a formula fails at this state
     PlotPoint Present;             // the present state, moved onto the edge when outside
     bool PresentOutside;           // a value lies outside its slider's range

@@ -10,7 +10,7 @@ namespace kinetra {
 TfMeasurements* fMeasurements = nullptr;
 
 TfMeasurements::TfMeasurements(Application& app)
-    : Form(app, "fMeasurements", "Measurements", 80, 60, 900, 420) {}
+    : Form(app, "fMeasurements", "Measurements", 60, 60, 1150, 420) {}
 
 TfMeasurements::~TfMeasurements() {
     if (fMeasurements == this) fMeasurements = nullptr;

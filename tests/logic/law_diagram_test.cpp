@@ -42,7 +42,7 @@ void LawDiagramTest::eachLaw_data() {
     QTest::addColumn<double>("lastY");
     QTest::addColumn<double>("yMax");    // the vertical axis starts at 0 in every case here
     QTest::addColumn<QStringList>("xLabels");
-    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
     const QStringList litres{"10", "20", "30", "40", "50", "60", "70", "80"};
     QTest::newRow("Boyle: pressure over the volume slider")
         << "rbBoyle" << int(Column::Volume) << int(Column::Pressure) << 10.0 << 80.0
@@ -78,7 +78,7 @@ void LawDiagramTest::eachLaw() {
     QFETCH(double, lastY);
     QFETCH(double, yMax);
     QFETCH(QStringList, xLabels);
-    QFETCH(QString, name);
+    QFETCH(QString, title);
     Window w;
     QCOMPARE(w.Act(law), QString());
     const LawDiagram d = DiagramOf(*w.f);
@@ -91,7 +91,8 @@ void LawDiagramTest::eachLaw() {
     QCOMPARE(Labels(d.X), xLabels);
     QCOMPARE(d.Y.Ticks.front().Value, 0.0);
     QCOMPARE(d.Y.Ticks.back().Value, yMax);
-    QCOMPARE(QString::fromStdString(d.CurveName), name);
+    QCOMPARE(QString::fromStdString(d.Title), title);
+    QCOMPARE(QString::fromStdString(d.CurveName), title.section(QStringLiteral(" at "), 0, 0));
 
     QCOMPARE(d.Curve.size(), std::size_t(kCurveSteps + 1));
     COMPARE_EXACT(d.Curve.front().X, xMin);
@@ -163,7 +164,7 @@ void LawDiagramTest::ticksTakeTheReadoutsSeparator() {
     w.f->SetState(s);
     const LawDiagram d = DiagramOf(*w.f);
     QCOMPARE(Labels(d.X), (QStringList{"0,5", "1", "1,5", "2", "2,5", "3", "3,5"}));
-    QCOMPARE(QString::fromStdString(d.CurveName),
+    QCOMPARE(QString::fromStdString(d.Title),
              QString::fromUtf8("Avogadro\u2019s law at 101,325 kPa and 273,15 K"));
     QCOMPARE(QString::fromStdString(d.PresentName), QStringLiteral("Present state: 1 mol, 90 L"));
 }

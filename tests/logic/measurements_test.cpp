@@ -40,6 +40,7 @@ private slots:
     void copyUsesTheReadoutsSeparator();
     void closeQuery_data();
     void closeQuery();
+    void viewMenuShowsTheWindows();
 };
 
 void MeasurementsTest::recordTakesWhatTheReadoutsShow_data() {
@@ -154,6 +155,23 @@ void MeasurementsTest::closeQuery() {
     QCOMPARE(texts.size(), offered);
     QCOMPARE(p.app.Terminated(), ends);
     QCOMPARE(m.Table.Unsaved(), std::size_t(unsaved));
+}
+
+void MeasurementsTest::viewMenuShowsTheWindows() {
+    Program p;
+    QVERIFY(!fDiagram->Visible && !fMeasurements->Visible);
+    p.f->mViewDiagram.Click();
+    QVERIFY(fDiagram->Visible && !fMeasurements->Visible);
+    p.f->mViewMeasurements.Click();
+    QVERIFY(fMeasurements->Visible);
+    // Choosing it again while it is open brings it forward.
+    const unsigned shown = fDiagram->ShowCount;
+    p.f->mViewDiagram.Click();
+    QCOMPARE(fDiagram->ShowCount, shown + 1);
+    QVERIFY(fDiagram->Visible);
+    fDiagram->Close();
+    QVERIFY(!fDiagram->Visible);
+    QVERIFY(!p.app.Terminated());
 }
 
 QTEST_APPLESS_MAIN(MeasurementsTest)

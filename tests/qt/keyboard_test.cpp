@@ -179,9 +179,10 @@ void KeyboardTest::menuBarKeys() {
         captions << menu->text();
         for (QAction* item : menu->menu()->actions()) captions << "  " + item->text();
     }
-    QCOMPARE(captions, (QStringList{"&File", "  &Reset", "  &Exit", "&View", "  &Zoom In",
-                                    "  Z&oom Out", "  &Actual Size", "  &Fit to Screen",
-                                    "  F&ull Screen", "&Help", "  &Help", "  &About"}));
+    QCOMPARE(captions, (QStringList{"&File", "  &Reset", "  &Exit", "&View", "  &Diagram",
+                                    "  &Measurements", "  ", "  &Zoom In", "  Z&oom Out",
+                                    "  &Actual Size", "  &Fit to Screen", "  F&ull Screen",
+                                    "&Help", "  &Help", "  &About"}));
 
     auto* help = bar->findChild<QMenu*>("mHelp");
     QTest::keyClick(KeyTarget(), Qt::Key_H, Qt::AltModifier);

@@ -282,8 +282,10 @@ void MainWindowTest::menus() {
     // Each caption with its access key, each item with its shortcut key.
     const std::pair<const char*, QStringList> expected[] = {
         {"&File", {"mFileReset:&Reset:", "mFileExit:&Exit:Ctrl+Q"}},
+        // The two windows, then, after a separator, the view's zoom commands.
         {"&View",
-         {"mViewZoomIn:&Zoom In:Ctrl++", "mViewZoomOut:Z&oom Out:Ctrl+-",
+         {"mViewDiagram:&Diagram:Ctrl+D", "mViewMeasurements:&Measurements:Ctrl+M", "-",
+          "mViewZoomIn:&Zoom In:Ctrl++", "mViewZoomOut:Z&oom Out:Ctrl+-",
           "mViewActualSize:&Actual Size:Ctrl+0", "mViewFitToScreen:&Fit to Screen:",
           "mViewFullScreen:F&ull Screen:F11"}},
         {"&Help", {"mHelpHelp:&Help:F1", "mHelpAbout:&About:"}},
@@ -292,7 +294,10 @@ void MainWindowTest::menus() {
         QCOMPARE(menus[i]->text(), QString::fromLatin1(expected[i].first));
         QStringList items;
         for (QAction* a : menus[i]->menu()->actions()) {
-            QVERIFY(!a->isSeparator());
+            if (a->isSeparator()) {
+                items << QStringLiteral("-");
+                continue;
+            }
             items << a->objectName() + ":" + a->text() + ":" +
                          a->shortcut().toString(QKeySequence::PortableText);
         }

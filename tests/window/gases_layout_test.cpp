@@ -342,15 +342,18 @@ void GasesLayoutTest::menus() {
             QVERIFY(item->Items.empty());
         }
     }
-    // The View menu's commands are the view's: the logic holds the menu alone.
+    // The View menu's zoom commands are the view's: the logic holds its two windows.
     QCOMPARE(tree, (QStringList{"mFile \"File\"", "  mFileReset \"Reset\" click",
                                 "  mFileExit \"Exit\" click", "mView \"View\"",
-                                "mHelp \"Help\"",
+                                "  mViewDiagram \"Diagram\" click",
+                                "  mViewMeasurements \"Measurements\" click", "mHelp \"Help\"",
                                 "  mHelpHelp \"Help\" click", "  mHelpAbout \"About\" click"}));
     QCOMPARE(w.f.mMain.Name, std::string("mMain"));
     // The usual keys; File › Reset has none.
     QCOMPARE(w.f.mFileExit.ShortCut, std::string("Ctrl+Q"));
     QCOMPARE(w.f.mHelpHelp.ShortCut, std::string("F1"));
+    QCOMPARE(w.f.mViewDiagram.ShortCut, std::string("Ctrl+D"));
+    QCOMPARE(w.f.mViewMeasurements.ShortCut, std::string("Ctrl+M"));
     for (const MenuItem* item : {&w.f.mFileReset, &w.f.mHelpAbout}) {
         QVERIFY2(item->ShortCut.empty(), item->Name.c_str());
     }

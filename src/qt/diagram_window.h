@@ -1,0 +1,76 @@
+// The diagram window's view: the chosen law's curve at the present state, the present state
+// as a point, and the recorded measurements of that law, drawn with Qt Charts.
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "dispatcher.h"
+#include "law_diagram.h"
+#include "view.h"
+
+class QCategoryAxis;
+class QChart;
+class QChartView;
+class QLineSeries;
+class QScatterSeries;
+
+namespace kinetra {
+
+class RecordedPoints;
+class TfDiagram;
+class TfGases;
+class TfMeasurements;
+
+class DiagramWindowView : public QWidget, public View {
+public:
+    DiagramWindowView(TfDiagram& form, const TfGases& gases, const TfMeasurements& measurements,
+                      Dispatcher& dispatcher);
+
+    // While the window is hidden, only keeps it hidden. When it is shown, works out the
+    // diagram and hands the chart only what changed since the last time.
+    void Sync() override;
+
+    QChartView* ChartView() const { return view_; }
+    QChart* Chart() const { return chart_; }
+    QLineSeries* Curve() const { return curve_; }
+    QScatterSeries* PresentPoint() const { return present_; }
+    QCategoryAxis* AxisX() const { return axisX_; }
+    QCategoryAxis* AxisY() const { return axisY_; }
+    RecordedPoints* Recorded() const { return recorded_; }
+
+    static const QColor& PresentColour();  // the present point within the sliders' ranges
+    static const QColor& OutsideColour();  // and outside them: the red of the slider labels
+
+protected:
+    // Closing only hides the window, through the logic.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ShowDiagram(const LawDiagram& d);
+    void ShowRecorded(Law law);
+
+    TfDiagram& form_;
+    const TfGases& gases_;
+    const TfMeasurements& measurements_;
+    Dispatcher& dispatcher_;
+    QChartView* view_;
+    QChart* chart_;
+    QLineSeries* curve_;
+    QScatterSeries* present_;
+    QScatterSeries* recordedKey_;  // no points: the legend's entry for the recorded points
+    QCategoryAxis *axisX_, *axisY_;
+    RecordedPoints* recorded_;
+    std::optional<LawDiagram> shown_;
+    // The table as the recorded points last took it: the law, the table's version, its rows
+    // and the serial of the last of them.
+    std::optional<Law> recordedLaw_;
+    std::uint64_t recordedVersion_ = 0, recordedLastSerial_ = 0;
+    std::size_t recordedRows_ = 0;
+    WindowPresence presence_;
+};
+
+}  // namespace kinetra

@@ -1,0 +1,25 @@
+// Writing a file whole or not at all, and a file dialog that keeps nothing between runs.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+namespace kinetra {
+
+// Writes bytes to path through a temporary file that replaces the old one only once it is
+// complete. Empty when written; otherwise the reason, in the system's words, with the file
+// at path untouched.
+QString SaveWhole(const QString& path, const QByteArray& bytes);
+
+// Asks for the name of a CSV file to write, starting from suggested; empty when the user
+// cancels. Qt's dialog would keep its last folder and history in a settings file of its own:
+// the program stores nothing between runs, so those settings go nowhere.
+QString AskCsvFileName(QWidget* parent, const QString& suggested);
+
+// Sends every settings file that Qt would write on the program's behalf nowhere; before the
+// first file dialog.
+void KeepNoToolkitSettings();
+
+}  // namespace kinetra

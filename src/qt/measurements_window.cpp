@@ -1,0 +1,215 @@
+// Building the measurements window and forwarding its buttons and keys to the window logic.
+#include "measurements_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "bindings.h"
+#include "file_saving.h"
+#include "gases.h"
+#include "laws.h"
+#include "measurement_model.h"
+#include "measurements.h"
+
+namespace kinetra {
+
+namespace {
+
+// The window's texts, each written once.
+constexpr const char* kRecord = "&Record";
+constexpr const char* kDelete = "&Delete";
+constexpr const char* kClear = "C&lear all";
+constexpr const char* kCopy = "&Copy";
+constexpr const char* kSave = "&Save as CSV\u2026";
+constexpr const char* kSuggestedFile = "measurements.csv";
+constexpr const char* kUnsavedQuestion = "Do you want to save the measurements before you exit?";
+constexpr const char* kUnsavedDetail =
+    "Recorded measurements that have not been saved: %1. Without saving they are lost.";
+constexpr const char* kSaveFailed = "The measurements could not be saved to %1.";
+constexpr const char* kSaveFailedDetail = "%1\nThe table is kept as it was.";
+
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                   Qt::WindowCloseButtonHint;
+
+QString Text(const char* text) { return QString::fromUtf8(text); }
+
+QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, const char* caption) {
+    auto* button = new QPushButton(Text(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    row->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGases& gases,
+                                               QWidget& mainWindow, Dispatcher& dispatcher)
+    : QWidget(nullptr, kFrame), form_(form), main_(mainWindow), dispatcher_(dispatcher) {
+    setObjectName(ToQString(form.Name));
+    setWindowTitle(ToQString(form.Caption));
+
+    model_ = new MeasurementModel(form.Table, gases.DecimalSeparator, this);
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("tvMeasurements"));
+    table_->setModel(model_);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    // The number is a column of its own; row heads would repeat it.
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setStretchLastSection(true);
+    // Sized once, to the headings and the longest law name: sizing to the contents would
+    // measure every row at each change of a long table.
+    table_->resizeColumnsToContents();
+    int lawWidth = table_->columnWidth(int(Column::Law));
+    for (Law law : {Law::Boyle, Law::Amontons, Law::Charles, Law::Avogadro, Law::Ideal}) {
+        const int text = table_->fontMetrics().horizontalAdvance(ToQString(LawName(gases, law)));
+        lawWidth = std::max(lawWidth, text + 2 * table_->fontMetrics().averageCharWidth());
+    }
+    table_->setColumnWidth(int(Column::Law), lawWidth);
+    QHeaderView* rowHeights = table_->verticalHeader();
+    rowHeights->setSectionResizeMode(QHeaderView::Fixed);
+    rowHeights->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+
+    auto* buttons = new QHBoxLayout;
+    btRecord_ = AddButton(buttons, this, "btRecord", kRecord);
+    btDelete_ = AddButton(buttons, this, "btDelete", kDelete);
+    btClear_ = AddButton(buttons, this, "btClear", kClear);
+    buttons->addStretch();
+    btCopy_ = AddButton(buttons, this, "btCopy", kCopy);
+    btSave_ = AddButton(buttons, this, "btSave", kSave);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    TfMeasurements& f = form_;
+    Dispatcher& d = dispatcher_;
+    // Record works from every window while the main window is there.
+    record_ = new QAction(Text(kRecord), &mainWindow);
+    record_->setObjectName(QStringLiteral("acRecord"));
+    record_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    record_->setShortcutContext(Qt::ApplicationShortcut);
+    mainWindow.addAction(record_);
+    connect(record_, &QAction::triggered, this, [&f, &d] { d.Dispatch([&f] { f.btRecordClick(); }); });
+    connect(btRecord_, &QPushButton::clicked, record_, &QAction::trigger);
+
+    copy_ = new QAction(Text(kCopy), this);
+    copy_->setShortcut(QKeySequence::Copy);
+    copy_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(copy_);
+    connect(copy_, &QAction::triggered, this, [this, &f, &d] {
+        const std::vector<std::size_t> rows = SelectedRows();
+        d.Dispatch([&f, rows] {
+            if (f.Table.Rows().empty()) return;
+            QGuiApplication::clipboard()->setText(ToQString(f.CopyText(rows)));
+        });
+    });
+    connect(btCopy_, &QPushButton::clicked, copy_, &QAction::trigger);
+
+    delete_ = new QAction(Text(kDelete), this);
+    delete_->setShortcut(QKeySequence::Delete);
+    delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(delete_);
+    connect(delete_, &QAction::triggered, this, [this, &f, &d] {
+        const std::vector<std::size_t> rows = SelectedRows();
+        if (!rows.empty()) d.Dispatch([&f, rows] { f.DeleteRows(rows); });
+    });
+    connect(btDelete_, &QPushButton::clicked, delete_, &QAction::trigger);
+
+    connect(btClear_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btClearClick(); }); });
+    connect(btSave_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btSaveClick(); }); });
+    connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateButtons(); });
+
+    form.OnAskSave = [this] { return AskSave(); };
+    form.OnSave = [this](const std::string& csv) { return Save(csv); };
+
+    move(form.Left, form.Top);
+    resize(form.ClientWidth, form.ClientHeight);
+    UpdateButtons();
+}
+
+MeasurementsWindowView::~MeasurementsWindowView() {
+    // The window logic outlives its views.
+    form_.OnAskSave = nullptr;
+    form_.OnSave = nullptr;
+}
+
+void MeasurementsWindowView::Sync() {
+    if (model_->Sync() && isVisible()) table_->scrollToBottom();
+    UpdateButtons();
+    presence_.Sync(*this, form_.Visible, form_.ShowCount);
+}
+
+std::vector<std::size_t> MeasurementsWindowView::SelectedRows() const {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    return rows;
+}
+
+void MeasurementsWindowView::UpdateButtons() {
+    const bool any = !form_.Table.Rows().empty();
+    const bool selected = table_->selectionModel()->hasSelection();
+    for (QPushButton* b : {btClear_, btCopy_, btSave_}) b->setEnabled(any);
+    copy_->setEnabled(any);
+    btDelete_->setEnabled(selected);
+    delete_->setEnabled(selected);
+}
+
+SaveAnswer MeasurementsWindowView::AskSave() {
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    Text(kUnsavedQuestion),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main_);
+    box.setObjectName(QStringLiteral("saveQuestion"));
+    box.setInformativeText(Text(kUnsavedDetail).arg(form_.Table.Unsaved()));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: break;
+    }
+    return SaveAnswer::Cancel;
+}
+
+bool MeasurementsWindowView::Save(const std::string& csv) {
+    QWidget* parent = isActiveWindow() ? static_cast<QWidget*>(this) : &main_;
+    const QString suggested =
+        QDir(folder_.isEmpty() ? QDir::homePath() : folder_).filePath(Text(kSuggestedFile));
+    const QString path = choose_ ? choose_(parent, suggested) : AskCsvFileName(parent, suggested);
+    if (path.isEmpty()) return false;
+    folder_ = QFileInfo(path).absolutePath();
+    const QString reason = SaveWhole(path, QByteArray::fromStdString(csv));
+    if (reason.isEmpty()) return true;
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                    Text(kSaveFailed).arg(QDir::toNativeSeparators(path)), QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("saveError"));
+    box.setInformativeText(Text(kSaveFailedDetail).arg(reason));
+    box.exec();
+    return false;
+}
+
+void MeasurementsWindowView::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    TfMeasurements& form = form_;
+    dispatcher_.Dispatch([&form] { form.Close(); });
+}
+
+}  // namespace kinetra

@@ -1,0 +1,69 @@
+// The measurements window's view: the table, its buttons, Record anywhere in the program,
+// copying, saving, and the question before unsaved rows would be lost.
+#pragma once
+
+#include <QWidget>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dispatcher.h"
+#include "view.h"
+
+class QAction;
+class QPushButton;
+class QTableView;
+
+namespace kinetra {
+
+class MeasurementModel;
+class TfGases;
+class TfMeasurements;
+enum class SaveAnswer;
+
+class MeasurementsWindowView : public QWidget, public View {
+public:
+    // Builds the window, hidden; Record's key is added to mainWindow so that it works from
+    // every window of the program, and the questions about saving belong to mainWindow.
+    MeasurementsWindowView(TfMeasurements& form, const TfGases& gases, QWidget& mainWindow,
+                           Dispatcher& dispatcher);
+    ~MeasurementsWindowView() override;
+
+    // Brings the table and the buttons up to date, keeping the place in the table and the
+    // selection, scrolls to a newly recorded row, and shows or hides the window.
+    void Sync() override;
+
+    // Where the file's name comes from: the save dialog, or what a test gives.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
+
+    QTableView* Table() const { return table_; }
+    MeasurementModel* Model() const { return model_; }
+    QAction* RecordAction() const { return record_; }
+
+protected:
+    // Closing only hides the window, through the logic, so the rows stay.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::vector<std::size_t> SelectedRows() const;
+    void UpdateButtons();
+    // The logic's two questions: Save, Discard or Cancel; and the file to write.
+    SaveAnswer AskSave();
+    bool Save(const std::string& csv);
+
+    TfMeasurements& form_;
+    QWidget& main_;
+    Dispatcher& dispatcher_;
+    MeasurementModel* model_;
+    QTableView* table_;
+    QPushButton *btRecord_, *btDelete_, *btClear_, *btCopy_, *btSave_;
+    QAction *record_, *copy_, *delete_;
+    FileChooser choose_;
+    QString folder_;  // where the last file went, for this run only
+    WindowPresence presence_;
+};
+
+}  // namespace kinetra
