@@ -18,49 +18,11 @@
 #include "error_box.h"
 #include "float_error.h"
 #include "help_window.h"
+#include "loop_and_boxes.h"
 #include "pupil_actions.h"
 #include "view_fixture.h"
 
 Q_DECLARE_METATYPE(kinetra::Guarded)
-
-namespace {
-
-// Runs the event loop with first posted into it; a watchdog ends a loop that would hang.
-struct LoopRun {
-    int exitCode = -1;
-    bool timedOut = false;
-};
-
-LoopRun RunLoop(kinetra::AppView& view, const std::function<void()>& first) {
-    LoopRun run;
-    QTimer::singleShot(0, first);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&run] {
-        run.timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
-    run.exitCode = view.Run();
-    return run;
-}
-
-// Answers the next modal message box with the given button, after letting check look at it.
-void AnswerNextBox(QMessageBox::StandardButton answer,
-                   const std::function<void(QMessageBox*)>& check) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, check] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        poll->stop();
-        poll->deleteLater();
-        check(box);
-        box->button(answer)->click();
-    });
-    poll->start(10);
-}
-
-}  // namespace
 
 class AppViewTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,371 @@
+// The measurements window through its widgets: Record from every window, the table following
+// the rows, Copy, saving into good and bad places, and the question before unsaved rows go.
+#include <QtTest>
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <unistd.h>
+
+#include "diagram.h"
+#include "diagram_window.h"
+#include "file_saving.h"
+#include "help_window.h"
+#include "loop_and_boxes.h"
+#include "measurement_export.h"
+#include "measurement_model.h"
+#include "measurements.h"
+#include "measurements_window.h"
+#include "view_fixture.h"
+
+using namespace kinetra;
+
+namespace {
+
+// Where a save is sent.
+enum class Place { NewFile, ExistingFile, ReadOnlyFolder, Folder, Cancelled };
+
+// Takes away the rights of the superuser while it lives, so that a folder without write
+// permission refuses writing as it does for a pupil's account.
+class Unprivileged {
+public:
+    Unprivileged() : wasRoot_(geteuid() == 0) {
+        if (wasRoot_ && seteuid(65534) != 0) qFatal("cannot give up the superuser's rights");
+    }
+    ~Unprivileged() {
+        if (wasRoot_ && seteuid(0) != 0) qFatal("cannot take the superuser's rights back");
+    }
+
+private:
+    bool wasRoot_;
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Place)
+
+class MeasurementsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareToolkit(); }
+    void init() {
+        f.emplace();
+        QVERIFY(f->showMain());
+    }
+    void cleanup() { f.reset(); }
+
+    void recordFromEveryWindow();
+    void tableFollowsTheRows();
+    void buttonsFollowTheRows();
+    void copy();
+    void save_data();
+    void save();
+    void exitQuestion_data();
+    void exitQuestion();
+    void saveDialogLeavesNoSettings();
+
+private:
+    MeasurementsWindowView& window() const { return f->view->ViewOf<MeasurementsWindowView>(); }
+    TfMeasurements& m() const { return *fMeasurements; }
+    void record(int times) {
+        for (int i = 0; i < times; ++i) f->dispatch([] { fMeasurements->btRecordClick(); });
+    }
+    void open() {
+        f->mainWindow()->findChild<QAction*>("mViewMeasurements")->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+    }
+    void select(std::initializer_list<int> rows) {
+        QItemSelectionModel* s = window().Table()->selectionModel();
+        s->clearSelection();
+        for (int row : rows) {
+            s->select(window().Model()->index(row, 0),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+    QPushButton* button(const char* name) const { return window().findChild<QPushButton*>(name); }
+
+    std::optional<ViewFixture> f;
+};
+
+void MeasurementsWindowTest::recordFromEveryWindow() {
+    QWidget* main = f->mainWindow();
+    QWidget* help = &f->view->HelpWindow();
+    QWidget* diagram = &f->view->ViewOf<DiagramWindowView>();
+    f->dispatch([] {
+        fHelp->Show();
+        fDiagram->Show();
+        fMeasurements->Show();
+    });
+    int expected = 0;
+    for (QWidget* w : {main, help, diagram, static_cast<QWidget*>(&window())}) {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(m().Table.Rows().size(), std::size_t(++expected));
+    }
+    QTest::mouseClick(button("btRecord"), Qt::LeftButton);
+    QCOMPARE(window().Model()->rowCount(), expected + 1);
+}
+
+void MeasurementsWindowTest::tableFollowsTheRows() {
+    open();
+    MeasurementModel* model = window().Model();
+    record(5);
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->headerData(int(Column::Volume), Qt::Horizontal).toString(),
+             QStringLiteral("Volume (L)"));
+    QCOMPARE(model->data(model->index(4, int(Column::Number))).toString(), QStringLiteral("5"));
+    QCOMPARE(model->data(model->index(0, int(Column::Law))).toString(),
+             QStringLiteral("Ideal gas law"));
+    QCOMPARE(model->data(model->index(0, int(Column::Volume))).toString(), QStringLiteral("22.4"));
+
+    // Deleting two rows in the middle keeps the others selected and the view's place.
+    select({0, 3});
+    QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(model, &QAbstractItemModel::modelReset);
+    f->dispatch([] { fMeasurements->DeleteRows({1, 2}); });
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(removed[0][1].toInt(), 1);
+    QCOMPARE(removed[0][2].toInt(), 2);
+    QCOMPARE(reset.count(), 0);
+    QStringList numbers;
+    for (const QModelIndex& i : window().Table()->selectionModel()->selectedRows()) {
+        numbers << model->data(i.siblingAtColumn(int(Column::Number))).toString();
+    }
+    QCOMPARE(numbers, (QStringList{"1", "4"}));
+
+    // A new row is told as one inserted at the end, and the table scrolls to it.
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    QTest::keyClick(window().Table(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(inserted.count(), 1);
+    QCOMPARE(inserted[0][1].toInt(), 3);
+    QCOMPARE(model->data(model->index(3, int(Column::Number))).toString(), QStringLiteral("6"));
+
+    // The read-outs' new separator rewrites the shown cells.
+    QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
+    f->dispatch([] { fGases->DecimalSeparator = ","; });
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(model->data(model->index(0, int(Column::Volume))).toString(), QStringLiteral("22,4"));
+
+    f->dispatch([] { fMeasurements->btClearClick(); });
+    QCOMPARE(model->rowCount(), 0);
+    record(1);
+    QCOMPARE(model->data(model->index(0, int(Column::Number))).toString(), QStringLiteral("1"));
+}
+
+void MeasurementsWindowTest::buttonsFollowTheRows() {
+    open();
+    for (const char* name : {"btDelete", "btClear", "btCopy", "btSave"}) {
+        QVERIFY2(!button(name)->isEnabled(), name);
+    }
+    QVERIFY(button("btRecord")->isEnabled());
+    QTest::mouseClick(button("btRecord"), Qt::LeftButton);
+    QTest::mouseClick(button("btRecord"), Qt::LeftButton);
+    for (const char* name : {"btClear", "btCopy", "btSave"}) QVERIFY2(button(name)->isEnabled(), name);
+    QVERIFY(!button("btDelete")->isEnabled());
+    select({1});
+    QVERIFY(button("btDelete")->isEnabled());
+    QTest::mouseClick(button("btDelete"), Qt::LeftButton);
+    QCOMPARE(m().Table.Rows().size(), std::size_t(1));
+    QCOMPARE(m().Table.Rows()[0].Number, 1);
+    QVERIFY(!button("btDelete")->isEnabled());
+    // The Delete key deletes the selected rows too.
+    select({0});
+    QTest::keyClick(window().Table(), Qt::Key_Delete);
+    QVERIFY(m().Table.Rows().empty());
+    QVERIFY(!button("btCopy")->isEnabled());
+}
+
+void MeasurementsWindowTest::copy() {
+    open();
+    TfGases& g = f->gases();
+    record(1);
+    f->dispatch([&g] {
+        g.rbBoyle.SetChecked(true);
+        g.tbVolume.SetPosition(400);
+        g.DecimalSeparator = ",";
+    });
+    record(2);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    select({0, 2});
+    QTest::keyClick(window().Table(), Qt::Key_C, Qt::ControlModifier);
+    const QString selected = clipboard->text();
+    QCOMPARE(selected, QString::fromStdString(TabSeparated(m().Table, {0, 2}, ",")));
+    QStringList lines = selected.split('\n');
+    QCOMPARE(lines.size(), 4);  // the headings, two rows, and the end of the last line
+    QVERIFY(lines[0].startsWith(QStringLiteral("No.\tLaw\tVolume (L)\t")));
+    QVERIFY2(lines[1].startsWith(QStringLiteral("1\tIdeal gas law\t22,4\t101,325\t")),
+             qPrintable(lines[1]));
+
+    // Nothing selected: the Copy button copies every row.
+    window().Table()->selectionModel()->clearSelection();
+    QTest::mouseClick(button("btCopy"), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QString::fromStdString(TabSeparated(m().Table, {}, ",")));
+    QCOMPARE(clipboard->text().count('\n'), 4);
+}
+
+void MeasurementsWindowTest::save_data() {
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << Place::NewFile << true;
+    QTest::newRow("over a longer file: replaced whole") << Place::ExistingFile << true;
+    QTest::newRow("into a folder without write permission") << Place::ReadOnlyFolder << false;
+    QTest::newRow("a path that is a folder") << Place::Folder << false;
+    QTest::newRow("the dialog cancelled") << Place::Cancelled << false;
+}
+
+void MeasurementsWindowTest::save() {
+    QFETCH(Place, place);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
+    QString path = dir.filePath("lesson.csv");
+    const QByteArray old(5000, 'x');
+    if (place == Place::ExistingFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    const QString locked = dir.filePath("locked");
+    if (place == Place::ReadOnlyFolder) {
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                  QFileDevice::ReadOther | QFileDevice::ExeOther));
+        path = QDir(locked).filePath("lesson.csv");
+    }
+    if (place == Place::Folder) QVERIFY(QDir().mkdir(path));
+
+    open();
+    record(2);
+    const std::string csv = Csv(m().Table);
+    std::optional<Unprivileged> user;
+    QString suggested;
+    window().SetFileChooser([&](QWidget*, const QString& s) {
+        suggested = s;
+        if (place == Place::ReadOnlyFolder) user.emplace();
+        return place == Place::Cancelled ? QString() : path;
+    });
+    QString error, detail;
+    if (!written && place != Place::Cancelled) {
+        AnswerNextBox(QMessageBox::Ok, [&](QMessageBox* box) {
+            error = box->objectName() + ": " + box->text();
+            detail = box->informativeText();
+        });
+    }
+    QTest::mouseClick(button("btSave"), Qt::LeftButton);
+    user.reset();
+
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("measurements.csv"));
+    QCOMPARE(m().Table.Rows().size(), std::size_t(2));
+    QCOMPARE(m().Table.Unsaved(), std::size_t(written ? 0 : 2));
+    QCOMPARE(window().Model()->rowCount(), 2);
+    if (written) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(csv));
+        QCOMPARE(Entries(dir.path()), QStringList{"lesson.csv"});  // no temporary file left
+        return;
+    }
+    if (place == Place::Cancelled) {
+        QVERIFY(error.isEmpty());
+        QVERIFY(Entries(dir.path()).isEmpty());
+        return;
+    }
+    // The box names the path and the reason, and nothing was left behind.
+    QCOMPARE(error, "saveError: The measurements could not be saved to " +
+                        QDir::toNativeSeparators(path) + ".");
+    QVERIFY2(detail.endsWith(QStringLiteral("\nThe table is kept as it was.")), qPrintable(detail));
+    QVERIFY2(detail.size() > QStringLiteral("\nThe table is kept as it was.").size(),
+             "no reason given");
+    if (place == Place::ReadOnlyFolder) QVERIFY(Entries(locked).isEmpty());
+    if (place == Place::Folder) QVERIFY(QFileInfo(path).isDir());
+}
+
+void MeasurementsWindowTest::exitQuestion_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("File › Exit, Cancel keeps running") << int(QMessageBox::Cancel) << true;
+    QTest::newRow("title-bar close, Discard ends with 0") << int(QMessageBox::Discard) << false;
+    QTest::newRow("File › Exit, Save writes the file and ends") << int(QMessageBox::Save) << true;
+}
+
+void MeasurementsWindowTest::exitQuestion() {
+    QFETCH(int, answer);
+    QFETCH(bool, byMenu);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lesson.csv");
+    window().SetFileChooser([&path](QWidget*, const QString&) { return path; });
+    QWidget* main = f->mainWindow();
+    const auto exit = [main, byMenu] {
+        if (byMenu) {
+            main->findChild<QAction*>("mFileExit")->trigger();
+        } else {
+            main->close();
+        }
+    };
+    int asked = 0;
+    QString detail;
+    const auto look = [&asked, &detail](QMessageBox* box) {
+        ++asked;
+        QCOMPARE(box->objectName(), QStringLiteral("saveQuestion"));
+        detail = box->informativeText();
+    };
+    const LoopRun run = RunLoop(*f->view, [&] {
+        record(2);
+        AnswerNextBox(QMessageBox::StandardButton(answer), look);
+        exit();
+        QCOMPARE(asked, 1);
+        QVERIFY(detail.contains(QStringLiteral(": 2.")));
+        if (answer != QMessageBox::Cancel) return;
+        QVERIFY(!f->app.Terminated());
+        QVERIFY(main->isVisible());
+        AnswerNextBox(QMessageBox::Discard, look);
+        exit();
+    });
+    QVERIFY(!run.timedOut);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(f->app.Terminated());
+    QCOMPARE(QFileInfo::exists(path), answer == QMessageBox::Save);
+}
+
+void MeasurementsWindowTest::saveDialogLeavesNoSettings() {
+    QTemporaryDir config;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        poll->stop();
+        poll->deleteLater();
+        dialog->reject();
+    });
+    poll->start(10);
+    QCOMPARE(AskCsvFileName(f->mainWindow(), config.filePath("measurements.csv")), QString());
+    if (before.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", before);
+    }
+    QCOMPARE(Entries(config.path()), QStringList());
+}
+
+QTEST_MAIN(MeasurementsWindowTest)
+#include "measurements_window_test.moc"
