@@ -27,13 +27,25 @@
 #include "action_guard.h"
 #include "drift.h"
 #include "slider_handle.h"
+#include <QChart>
+#include <QClipboard>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTableView>
+
 #include "about_notice.h"
 #include "app_view.h"
 #include "float_error.h"
 #include "form.h"
 #include "gases.h"
 #include "help.h"
+#include "diagram.h"
+#include "diagram_window.h"
 #include "help_window.h"
+#include "law_diagram.h"
+#include "measurement_model.h"
+#include "measurements.h"
+#include "measurements_window.h"
 #include "main_window.h"
 
 using namespace kinetra;
@@ -81,10 +93,11 @@ QColor ShownTextColour(const QLabel& label) { return label.palette().color(QPale
 
 // The kinds of action, so that the end can tell that each of them reached the logic.
 enum Kind { TrackClick, HandleDrag, Key, Radio, ListPopup, ListKey, Calculate, MenuBar,
-            MenuAction, HelpClose, NoticeClick, KindCount };
+            MenuAction, HelpClose, NoticeClick, Record, TableAction, ViewWindow, KindCount };
 const char* const kKindNames[KindCount] = {
     "track click", "handle drag", "slider key", "radio click", "list popup pick",
-    "list key",    "Calculate",   "menu bar",   "menu action", "Help's Close", "notice click"};
+    "list key",    "Calculate",   "menu bar",   "menu action", "Help's Close", "notice click",
+    "Record",      "table action", "view window"};
 
 }  // namespace
 
@@ -109,6 +122,15 @@ private:
 
     // One random action; returns its kind, and whether it reached the logic.
     Kind act(bool& tookEffect);
+    // Ctrl+R in one of the shown windows, or the Record button.
+    void record();
+    // A row clicked, then Delete, Copy (whose text is checked) or, rarely, Clear; tookEffect
+    // is set when the clipboard got the rows.
+    void tableAction(bool& tookEffect);
+    // The diagram or the measurements window opened by its key or closed by the window system.
+    void viewWindow();
+    MeasurementsWindowView& table() const { return p_->view->ViewOf<MeasurementsWindowView>(); }
+    DiagramWindowView& diagram() const { return p_->view->ViewOf<DiagramWindowView>(); }
     void drift();
     // Empty when every widget shows its control's state, else what differs.
     QString mismatch() const;
@@ -228,6 +250,11 @@ std::uint64_t GuiEventsTest::logicSnapshot() const {
         mix(std::hash<std::string>{}(e->Text));
     for (const auto* list : {&g.Molecules1(), &g.Molecules2()})
         for (const auto& circle : *list) mix(static_cast<std::uint64_t>(circle->Left * 7919 + circle->Top));
+    mix(fMeasurements->Table.Version());
+    for (const Form* window : std::initializer_list<const Form*>{fDiagram, fMeasurements}) {
+        mix(window->Visible);
+        mix(window->ShowCount);
+    }
     return h;
 }
 
@@ -236,7 +263,7 @@ Kind GuiEventsTest::act(bool& tookEffect) {
     TrackBar* bars[] = {&g.tbVolume, &g.tbPressure, &g.tbTemperature, &g.tbGas1, &g.tbGas2};
     const std::uint64_t before = logicSnapshot();
     Kind kind;
-    switch (pick(16)) {
+    switch (pick(19)) {
     case 0: case 1: case 2: {  // a click on the track beside the handle, or on the handle
         kind = TrackClick;
         auto* s = w<QSlider>(*bars[pick(5)]);
@@ -325,6 +352,18 @@ Kind GuiEventsTest::act(bool& tookEffect) {
         if (help.isVisible()) QTest::mouseClick(help.findChild<QPushButton*>("btClose"), Qt::LeftButton);
         break;
     }
+    case 15:
+        kind = Record;
+        record();
+        break;
+    case 16:
+        kind = TableAction;
+        tableAction(tookEffect);
+        break;
+    case 17:
+        kind = ViewWindow;
+        viewWindow();
+        break;
     default: {
         kind = NoticeClick;
         QWidget& notice = p_->view->Notice();
@@ -335,8 +374,77 @@ Kind GuiEventsTest::act(bool& tookEffect) {
         break;
     }
     }
-    tookEffect = logicSnapshot() != before;
+    tookEffect = tookEffect || logicSnapshot() != before;
     return kind;
+}
+
+void GuiEventsTest::record() {
+    std::vector<QWidget*> shown{&main()};
+    for (QWidget* w : std::initializer_list<QWidget*>{&p_->view->HelpWindow(), &diagram(), &table()})
+        if (w->isVisible()) shown.push_back(w);
+    if (table().isVisible() && pick(3) == 0) {
+        QTest::mouseClick(table().findChild<QPushButton*>("btRecord"), Qt::LeftButton);
+        return;
+    }
+    QWidget* w = shown[static_cast<std::size_t>(pick(static_cast<int>(shown.size())))];
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+}
+
+void GuiEventsTest::tableAction(bool& tookEffect) {
+    QTableView* view = table().Table();
+    if (!table().isVisible()) {
+        main().findChild<QAction*>("mViewMeasurements")->trigger();
+        return;
+    }
+    QApplication::setActiveWindow(&table());
+    const int rows = view->model()->rowCount();
+    if (rows > 0) {
+        const int row = pick(rows);
+        view->scrollTo(view->model()->index(row, 0));
+        const QRect cell = view->visualRect(view->model()->index(row, pick(kColumnCount)));
+        const Qt::KeyboardModifiers with = pick(3) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, with, cell.center());
+    }
+    switch (pick(8)) {
+    case 0: case 1: case 2:
+        if (pick(2)) {
+            QTest::mouseClick(table().findChild<QPushButton*>("btDelete"), Qt::LeftButton);
+        } else {
+            QTest::keyClick(view, Qt::Key_Delete);
+        }
+        break;
+    case 7:
+        if (pick(3) == 0) QTest::mouseClick(table().findChild<QPushButton*>("btClear"), Qt::LeftButton);
+        break;
+    default: {
+        std::vector<std::size_t> chosen;
+        for (const QModelIndex& i : view->selectionModel()->selectedRows())
+            chosen.push_back(static_cast<std::size_t>(i.row()));
+        QGuiApplication::clipboard()->clear();
+        if (pick(2)) {
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        } else {
+            QTest::mouseClick(table().findChild<QPushButton*>("btCopy"), Qt::LeftButton);
+        }
+        const QString copied = QGuiApplication::clipboard()->text();
+        const QString expected = rows == 0 ? QString() : QString::fromStdString(fMeasurements->CopyText(chosen));
+        QVERIFY2(copied == expected, qPrintable("the clipboard holds " + copied.left(200)));
+        tookEffect = rows > 0;
+        break;
+    }
+    }
+}
+
+void GuiEventsTest::viewWindow() {
+    QWidget* windows[] = {&diagram(), &table()};
+    QWidget* w = windows[pick(2)];
+    if (w->isVisible() && pick(2)) {
+        w->close();
+        return;
+    }
+    QApplication::setActiveWindow(&main());
+    QTest::keyClick(&main(), w == &diagram() ? Qt::Key_D : Qt::Key_M, Qt::ControlModifier);
 }
 
 QString GuiEventsTest::mismatch() const {
@@ -409,6 +517,25 @@ QString GuiEventsTest::mismatch() const {
     if (checkedWidgets != 1) return QStringLiteral("%1 law buttons checked").arg(checkedWidgets);
     if (p_->view->HelpWindow().isVisible() != fHelp->Visible) return QStringLiteral("fHelp: visibility differs");
     if (p_->view->Notice().isVisible() != g.popAbout.Visible) return QStringLiteral("popAbout: visibility differs");
+    if (diagram().isVisible() != fDiagram->Visible) return QStringLiteral("fDiagram: visibility differs");
+    if (table().isVisible() != fMeasurements->Visible) return QStringLiteral("fMeasurements: visibility differs");
+    const auto& rows = fMeasurements->Table.Rows();
+    if (table().Model()->rowCount() != static_cast<int>(rows.size())) return QStringLiteral("the table's rows differ");
+    if (!rows.empty() &&
+        table().Model()->index(int(rows.size()) - 1, int(Column::Number)).data().toInt() != rows.back().Number)
+        return QStringLiteral("the table's last row differs");
+    if (fDiagram->Visible) {
+        const LawDiagram d = DiagramOf(g);
+        const QList<QPointF> present = diagram().PresentPoint()->points();
+        if (present != QList<QPointF>{QPointF(d.Present.X, d.Present.Y)})
+            return QStringLiteral("the diagram's present point differs");
+        const QList<QPointF> curve = diagram().Curve()->points();
+        if (curve.size() != static_cast<qsizetype>(d.Curve.size()) ||
+            (!curve.isEmpty() && curve.back() != QPointF(d.Curve.back().X, d.Curve.back().Y)))
+            return QStringLiteral("the diagram's curve differs");
+        if (diagram().Chart()->title() != QString::fromStdString(d.Title))
+            return QStringLiteral("the diagram's title differs");
+    }
     if (g.Molecules1().size() != std::size_t(g.LastMolecule1() + 1) ||
         g.Molecules2().size() != std::size_t(g.LastMolecule2() + 1)) {
         return QStringLiteral("molecule lists and their last indices differ");

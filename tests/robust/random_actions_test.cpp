@@ -3,6 +3,7 @@
 // refused or failed, and raises no error but the floating-point one.
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -11,10 +12,13 @@
 
 #include "action_arguments.h"
 #include "action_guard.h"
+#include "diagram.h"
 #include "drift.h"
 #include "float_error.h"
 #include "gases.h"
 #include "help.h"
+#include "law_diagram.h"
+#include "measurements.h"
 #include "random_source.h"
 #include "window_observer.h"
 
@@ -38,7 +42,7 @@ public:
     explicit Pupil(std::uint64_t seed) : rng_(seed) {}
 
     void Act(TfGases& g, TfHelp& h) {
-        switch (Pick(14)) {
+        switch (Pick(15)) {
         case 0: case 1: case 2: case 3: {  // drag a slider anywhere on its range
             TrackBar& tb = Slider(g);
             if (tb.Enabled) tb.SetPosition(tb.Min() + Pick(tb.Max() - tb.Min() + 1));
@@ -74,11 +78,17 @@ public:
             default: h.btClose.Click(); break;
             }
             break;
+        case 13:
+            Measure(g, *fMeasurements);
+            break;
         default:
             if (Pick(50) == 0) Drift(g);
             break;
         }
     }
+
+    // The rows last copied, as text; empty when the last action copied nothing.
+    std::string Copied;
 
 private:
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<std::uint64_t>(n)); }
@@ -88,6 +98,31 @@ private:
         return *all[Pick(5)];
     }
 
+    // Record, Delete, Clear, Copy and the two windows of the View menu. Clear comes rarely
+    // enough that the table holds some rows, often enough that copying stays quick.
+    void Measure(TfGases& g, TfMeasurements& m) {
+        const int rows = static_cast<int>(m.Table.Rows().size());
+        switch (Pick(8)) {
+        case 0: case 1: case 2: m.btRecordClick(); break;
+        case 3:
+            if (rows > 0) m.DeleteRows({static_cast<std::size_t>(Pick(rows))});
+            break;
+        case 4: {
+            std::vector<std::size_t> chosen;
+            for (int i = 0, n = Pick(4); i < n && rows > 0; ++i) {
+                chosen.push_back(static_cast<std::size_t>(Pick(rows)));
+            }
+            Copied = m.CopyText(chosen);
+            break;
+        }
+        case 5:
+            if (Pick(4) == 0) m.btClearClick();
+            break;
+        case 6: (Pick(2) ? g.mViewDiagram : g.mViewMeasurements).Click(); break;
+        default: (Pick(2) ? static_cast<Form&>(*fDiagram) : m).Close(); break;
+        }
+    }
+
     void Drift(TfGases& g) {
         GasState s = g.State();
         if (DriftState(s, rng_)) g.SetState(s);
@@ -95,6 +130,45 @@ private:
 
     std::mt19937_64 rng_;
 };
+
+// Empty when the table is consistent: numbers rising, values finite (every row's texts read
+// when all is set), a row just recorded showing what the read-outs show, and copied text
+// with a line for a row.
+QByteArray MeasurementsMismatch(const TfGases& g, const TfMeasurements& m, std::size_t rowsBefore,
+                                const std::string& copied, bool all) {
+    const auto& rows = m.Table.Rows();
+    if (m.Table.Unsaved() > rows.size()) return "more unsaved rows than rows";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i].Number <= rows[i - 1].Number) return "row numbers out of order";
+        for (int c = int(Column::Volume); all && c < kColumnCount; ++c) {
+            const std::string t = Lower(CellText(rows[i], Column(c), "."));
+            if (t.find("inf") != std::string::npos || t.find("nan") != std::string::npos)
+                return QByteArray("a row shows ") + t.c_str();
+        }
+    }
+    if (rows.size() == rowsBefore + 1) {
+        const Measurement& last = rows.back();
+        if (CellText(last, Column::Volume, g.DecimalSeparator) != g.edVolume.Text ||
+            CellText(last, Column::Pressure2, g.DecimalSeparator) != g.edPressure2.Text)
+            return "the recorded row differs from the read-outs";
+    }
+    if (!copied.empty() && std::count(copied.begin(), copied.end(), '\n') < 2 && !rows.empty())
+        return "copied text without rows";
+    return {};
+}
+
+// Empty when the diagram of the present state has a finite curve and its point on the axes.
+QByteArray DiagramMismatch(const TfGases& g) {
+    const LawDiagram d = DiagramOf(g);
+    for (const PlotPoint& p : d.Curve)
+        if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return "the curve is not finite";
+    if (!(d.X.Min < d.X.Max && d.Y.Min < d.Y.Max)) return "an axis has no extent";
+    if (d.Present.X < d.X.Min || d.Present.X > d.X.Max || d.Present.Y < d.Y.Min ||
+        d.Present.Y > d.Y.Max)
+        return "the present point lies off the axes";
+    if (d.X.Ticks.empty() || d.Y.Ticks.size() < 2) return "an axis without labels";
+    return {};
+}
 
 }  // namespace
 
@@ -109,18 +183,24 @@ void RandomActionsTest::windowStaysConsistent() {
     Application app;
     app.CreateForm(fGases);
     app.CreateForm(fHelp);
+    app.CreateForm(fDiagram);
+    app.CreateForm(fMeasurements);
     TfGases& g = *fGases;
+    const TfMeasurements& m = *fMeasurements;
     Pupil pupil(g_seed);
     const QByteArray where = "seed " + QByteArray::number(qulonglong(g_seed)) + ", action ";
     long long floatErrors = 0;
 
     ActionGuard guard(g);
     long long refused = 0;
+    std::size_t recorded = 0;
     RandomState randomBefore;
     for (long long i = 0; i < g_actions; ++i) {
         const QByteArray at = where + QByteArray::number(i);
         const std::uint64_t before = WindowHash(g);
         SaveRandom(randomBefore);
+        const std::size_t rowsBefore = m.Table.Rows().size();
+        pupil.Copied.clear();
         bool failed = false;
         guard.Begin();
         try {
@@ -169,9 +249,17 @@ void RandomActionsTest::windowStaysConsistent() {
                          t.find("nan") == std::string::npos,
                      (at + ": " + e->Name.c_str() + " shows \"" + e->Text.c_str() + "\"").constData());
         }
+        const QByteArray table = MeasurementsMismatch(g, m, rowsBefore, pupil.Copied, i % 64 == 0);
+        QVERIFY2(table.isEmpty(), (at + ": " + table).constData());
+        if (i % 16 == 0) {
+            const QByteArray diagram = DiagramMismatch(g);
+            QVERIFY2(diagram.isEmpty(), (at + ": " + diagram).constData());
+        }
+        recorded = std::max(recorded, m.Table.Rows().size());
     }
-    qInfo("%lld actions from seed %llu: %lld refused, %lld floating-point errors", g_actions,
-          static_cast<unsigned long long>(g_seed), refused, floatErrors);
+    qInfo("%lld actions from seed %llu: %lld refused, %lld floating-point errors, at most %zu "
+          "rows recorded", g_actions, static_cast<unsigned long long>(g_seed), refused,
+          floatErrors, recorded);
 }
 
 int main(int argc, char** argv) {
