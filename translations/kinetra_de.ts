@@ -459,6 +459,108 @@
         <source>View</source>
         <translation>Ansicht</translation>
     </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Erfassen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear all</source>
+        <translation>&amp;Alle löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>Als CSV &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>measurements.csv</source>
+        <translation>messwerte.csv</translation>
+    </message>
+    <message>
+        <source>Do you want to save the measurements before you exit?</source>
+        <translation>Möchten Sie die Messwerte vor dem Beenden speichern?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
+        <translation>Erfasste Messwerte, die noch nicht gespeichert sind: %1. Ohne Speichern gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1.</source>
+        <translation>Die Messwerte konnten nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1
+The table is kept as it was.</source>
+        <translation>%1
+Die Tabelle bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Law</source>
+        <translation>Gesetz</translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation>Gas 1</translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation>Gas 2</translation>
+    </message>
+    <message>
+        <source>Gas 1 pressure</source>
+        <translation>Partialdruck Gas 1</translation>
+    </message>
+    <message>
+        <source>Gas 2 pressure</source>
+        <translation>Partialdruck Gas 2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 and %3</source>
+        <translation>%1 bei %2 und %3</translation>
+    </message>
+    <message>
+        <source>Present state</source>
+        <translation>Aktueller Zustand</translation>
+    </message>
+    <message>
+        <source>Present state: %1, %2</source>
+        <translation>Aktueller Zustand: %1, %2</translation>
+    </message>
+    <message>
+        <source>Recorded measurements</source>
+        <translation>Erfasste Messwerte</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -459,6 +459,108 @@
         <source>View</source>
         <translation>Ver</translation>
     </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear all</source>
+        <translation>Borrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Guardar como CSV…</translation>
+    </message>
+    <message>
+        <source>measurements.csv</source>
+        <translation>mediciones.csv</translation>
+    </message>
+    <message>
+        <source>Do you want to save the measurements before you exit?</source>
+        <translation>¿Desea guardar las mediciones antes de salir?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
+        <translation>Mediciones registradas sin guardar: %1. Si no se guardan, se perderán.</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1.</source>
+        <translation>No se pudieron guardar las mediciones en %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The table is kept as it was.</source>
+        <translation>%1
+La tabla se conserva tal como estaba.</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mediciones</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Law</source>
+        <translation>Ley</translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation>Gas 1</translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation>Gas 2</translation>
+    </message>
+    <message>
+        <source>Gas 1 pressure</source>
+        <translation>Presión del gas 1</translation>
+    </message>
+    <message>
+        <source>Gas 2 pressure</source>
+        <translation>Presión del gas 2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 and %3</source>
+        <translation>%1 a %2 y %3</translation>
+    </message>
+    <message>
+        <source>Present state</source>
+        <translation>Estado actual</translation>
+    </message>
+    <message>
+        <source>Present state: %1, %2</source>
+        <translation>Estado actual: %1, %2</translation>
+    </message>
+    <message>
+        <source>Recorded measurements</source>
+        <translation>Mediciones registradas</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

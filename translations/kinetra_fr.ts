@@ -459,6 +459,108 @@
         <source>View</source>
         <translation>Affichage</translation>
     </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Relever</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>C&amp;lear all</source>
+        <translation>&amp;Tout effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Save as CSV…</source>
+        <translation>&amp;Enregistrer en CSV…</translation>
+    </message>
+    <message>
+        <source>measurements.csv</source>
+        <translation>mesures.csv</translation>
+    </message>
+    <message>
+        <source>Do you want to save the measurements before you exit?</source>
+        <translation>Voulez-vous enregistrer les mesures avant de quitter&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
+        <translation>Mesures relevées non enregistrées&#xa0;: %1. Sans enregistrement, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>The measurements could not be saved to %1.</source>
+        <translation>Les mesures n’ont pas pu être enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>%1
+The table is kept as it was.</source>
+        <translation>%1
+Le tableau reste inchangé.</translation>
+    </message>
+    <message>
+        <source>Diagram</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Law</source>
+        <translation>Loi</translation>
+    </message>
+    <message>
+        <source>Gas 1</source>
+        <translation>Gaz 1</translation>
+    </message>
+    <message>
+        <source>Gas 2</source>
+        <translation>Gaz 2</translation>
+    </message>
+    <message>
+        <source>Gas 1 pressure</source>
+        <translation>Pression du gaz 1</translation>
+    </message>
+    <message>
+        <source>Gas 2 pressure</source>
+        <translation>Pression du gaz 2</translation>
+    </message>
+    <message>
+        <source>%1 at %2 and %3</source>
+        <translation>%1 à %2 et %3</translation>
+    </message>
+    <message>
+        <source>Present state</source>
+        <translation>État actuel</translation>
+    </message>
+    <message>
+        <source>Present state: %1, %2</source>
+        <translation>État actuel&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <source>Recorded measurements</source>
+        <translation>Mesures relevées</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -17,6 +17,7 @@
 #include "gases.h"
 #include "measurements.h"
 #include "recorded_points.h"
+#include "translation.h"
 
 namespace kinetra {
 
@@ -64,7 +65,7 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     : QWidget(nullptr, kFrame), form_(form), gases_(gases), measurements_(measurements),
       dispatcher_(dispatcher) {
     setObjectName(ToQString(form.Name));
-    setWindowTitle(ToQString(form.Caption));
+    setWindowTitle(Translated(form.Caption));
 
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
@@ -76,7 +77,6 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     present_->setMarkerSize(kPresentSize);
     recordedKey_->setMarkerSize(RecordedPoints::kMarkerSize);
     Colour(*recordedKey_, QColor(255, 140, 0), QColor(90, 50, 0));
-    recordedKey_->setName(QString::fromUtf8(RecordedPointsName()));
     for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{curve_, recordedKey_, present_}) {
         chart_->addSeries(s);
     }
@@ -104,7 +104,7 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
 
 void DiagramWindowView::Sync() {
     if (form_.Visible) {
-        const LawDiagram d = DiagramOf(gases_);
+        const LawDiagram d = DiagramOf(gases_, measurements_.Texts);
         if (!shown_ || *shown_ != d) ShowDiagram(d);
         ShowRecorded(d.Mode);
     }
@@ -130,6 +130,7 @@ void DiagramWindowView::ShowDiagram(const LawDiagram& d) {
         Colour(*present_, d.PresentOutside ? OutsideColour() : PresentColour(), Qt::white);
     }
     if (all || shown_->PresentName != d.PresentName) present_->setName(ToQString(d.PresentName));
+    if (all || shown_->RecordedName != d.RecordedName) recordedKey_->setName(ToQString(d.RecordedName));
     shown_ = d;
 }
 

@@ -3,7 +3,10 @@
 
 #include <QFileDialog>
 #include <QSaveFile>
+#include <QCoreApplication>
 #include <QSettings>
+
+#include "translation.h"
 
 namespace kinetra {
 
@@ -32,11 +35,12 @@ void KeepNoToolkitSettings() {
 
 QString AskCsvFileName(QWidget* parent, const QString& suggested) {
     KeepNoToolkitSettings();
-    QFileDialog dialog(parent, QStringLiteral("Save as CSV"));
+    QFileDialog dialog(parent, QCoreApplication::translate("Kinetra", "Save as CSV"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QStringLiteral("CSV files (*.csv)"), QStringLiteral("All files (*)")});
+    dialog.setNameFilters({QCoreApplication::translate("Kinetra", "CSV files (*.csv)"),
+                           QCoreApplication::translate("Kinetra", "All files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

@@ -9,8 +9,8 @@
 namespace kinetra {
 
 MeasurementModel::MeasurementModel(const MeasurementTable& table, const std::string& separator,
-                                   QObject* parent)
-    : QAbstractTableModel(parent), table_(table), separator_(separator),
+                                   const RecordTexts& texts, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), separator_(separator), texts_(texts),
       version_(table.Version() - 1), shownSeparator_(separator) {}
 
 int MeasurementModel::rowCount(const QModelIndex& parent) const {
@@ -35,7 +35,7 @@ QVariant MeasurementModel::data(const QModelIndex& index, int role) const {
     const Measurement* row = index.isValid() ? RowAt(index.row()) : nullptr;
     if (!row) return {};
     const auto column = static_cast<Column>(index.column());
-    if (role == Qt::DisplayRole) return ToQString(CellText(*row, column, shownSeparator_));
+    if (role == Qt::DisplayRole) return ToQString(CellText(*row, column, shownSeparator_, texts_));
     if (role == Qt::TextAlignmentRole && column != Column::Law) {
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -47,7 +47,7 @@ QVariant MeasurementModel::headerData(int section, Qt::Orientation orientation, 
         section >= kColumnCount) {
         return QAbstractTableModel::headerData(section, orientation, role);
     }
-    return ToQString(ColumnTitle(static_cast<Column>(section)));
+    return ToQString(ColumnTitle(static_cast<Column>(section), texts_));
 }
 
 bool MeasurementModel::Sync() {

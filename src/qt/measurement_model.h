@@ -11,12 +11,14 @@ namespace kinetra {
 
 class MeasurementTable;
 struct Measurement;
+struct RecordTexts;
 
 class MeasurementModel final : public QAbstractTableModel {
 public:
-    // Shows table with the given decimal separator, which the model reads at each Sync.
+    // Shows table with the given decimal separator, which the model reads at each Sync, and
+    // the words of texts.
     MeasurementModel(const MeasurementTable& table, const std::string& separator,
-                     QObject* parent = nullptr);
+                     const RecordTexts& texts, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +38,7 @@ private:
 
     const MeasurementTable& table_;
     const std::string& separator_;
+    const RecordTexts& texts_;
     std::vector<std::uint64_t> shown_;  // the serials of the rows that views have been told of
     std::uint64_t version_ = 0;
     std::string shownSeparator_;

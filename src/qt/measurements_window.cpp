@@ -20,32 +20,50 @@
 #include "bindings.h"
 #include "file_saving.h"
 #include "gases.h"
-#include "laws.h"
 #include "measurement_model.h"
 #include "measurements.h"
+#include "translation.h"
 
 namespace kinetra {
 
 namespace {
 
-// The window's texts, each written once.
-constexpr const char* kRecord = "&Record";
-constexpr const char* kDelete = "&Delete";
-constexpr const char* kClear = "C&lear all";
-constexpr const char* kCopy = "&Copy";
-constexpr const char* kSave = "&Save as CSV\u2026";
-constexpr const char* kSuggestedFile = "measurements.csv";
-constexpr const char* kUnsavedQuestion = "Do you want to save the measurements before you exit?";
-constexpr const char* kUnsavedDetail =
-    "Recorded measurements that have not been saved: %1. Without saving they are lost.";
-constexpr const char* kSaveFailed = "The measurements could not be saved to %1.";
-constexpr const char* kSaveFailedDetail = "%1\nThe table is kept as it was.";
+// The window's texts, each written once and translated where it is shown.
+constexpr const char* kRecord = QT_TRANSLATE_NOOP("Kinetra", "&Record");
+constexpr const char* kDelete = QT_TRANSLATE_NOOP("Kinetra", "&Delete");
+constexpr const char* kClear = QT_TRANSLATE_NOOP("Kinetra", "C&lear all");
+constexpr const char* kCopy = QT_TRANSLATE_NOOP("Kinetra", "&Copy");
+constexpr const char* kSave = QT_TRANSLATE_NOOP("Kinetra", "&Save as CSV\u2026");
+constexpr const char* kSuggestedFile = QT_TRANSLATE_NOOP("Kinetra", "measurements.csv");
+constexpr const char* kUnsavedQuestion =
+    QT_TRANSLATE_NOOP("Kinetra", "Do you want to save the measurements before you exit?");
+constexpr const char* kUnsavedDetail = QT_TRANSLATE_NOOP(
+    "Kinetra", "Recorded measurements that have not been saved: %1. Without saving they are lost.");
+constexpr const char* kSaveFailed =
+    QT_TRANSLATE_NOOP("Kinetra", "The measurements could not be saved to %1.");
+constexpr const char* kSaveFailedDetail =
+    QT_TRANSLATE_NOOP("Kinetra", "%1\nThe table is kept as it was.");
 
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                    Qt::WindowCloseButtonHint;
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QCoreApplication::translate(kTextContext, text); }
+
+// The words of the rows and the diagram in the language shown; the laws as the law buttons
+// show them.
+RecordTexts ShownTexts(const TfGases& gases) {
+    RecordTexts texts = EnglishTexts();
+    for (std::string* t : {&texts.Title, &texts.Present, &texts.PresentOutside, &texts.Recorded})
+        *t = Translated(*t).toStdString();
+    for (std::string& name : texts.ColumnNames) name = Translated(name).toStdString();
+    const RadioButton* buttons[kLawCount] = {&gases.rbBoyle, &gases.rbAmontons, &gases.rbCharles,
+                                             &gases.rbAvogadro, &gases.rbIdeal};
+    for (int law = 0; law < kLawCount; ++law) {
+        texts.LawNames[std::size_t(law)] = Translated(buttons[law]->Caption).trimmed().toStdString();
+    }
+    return texts;
+}
 
 QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(Text(caption), parent);
@@ -60,9 +78,10 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
                                                QWidget& mainWindow, Dispatcher& dispatcher)
     : QWidget(nullptr, kFrame), form_(form), main_(mainWindow), dispatcher_(dispatcher) {
     setObjectName(ToQString(form.Name));
-    setWindowTitle(ToQString(form.Caption));
+    setWindowTitle(Translated(form.Caption));
+    form.Texts = ShownTexts(gases);
 
-    model_ = new MeasurementModel(form.Table, gases.DecimalSeparator, this);
+    model_ = new MeasurementModel(form.Table, gases.DecimalSeparator, form.Texts, this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvMeasurements"));
     table_->setModel(model_);
@@ -77,8 +96,8 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     // measure every row at each change of a long table.
     table_->resizeColumnsToContents();
     int lawWidth = table_->columnWidth(int(Column::Law));
-    for (Law law : {Law::Boyle, Law::Amontons, Law::Charles, Law::Avogadro, Law::Ideal}) {
-        const int text = table_->fontMetrics().horizontalAdvance(ToQString(LawName(gases, law)));
+    for (const std::string& name : form.Texts.LawNames) {
+        const int text = table_->fontMetrics().horizontalAdvance(ToQString(name));
         lawWidth = std::max(lawWidth, text + 2 * table_->fontMetrics().averageCharWidth());
     }
     table_->setColumnWidth(int(Column::Law), lawWidth);

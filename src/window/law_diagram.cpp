@@ -15,13 +15,6 @@ namespace kinetra {
 
 namespace {
 
-// The diagram's title and the texts of its legend; %1, %2 and %3 stand for the law's name
-// and for values.
-constexpr const char* kTitle = "%1 at %2 and %3";
-constexpr const char* kPresentName = "Present state";
-constexpr const char* kPresentOutsideName = "Present state: %1, %2";
-constexpr const char* kRecordedName = "Recorded measurements";
-
 // Labelled steps along each axis, roughly: the vertical axis is the shorter.
 constexpr int kXIntervals = 8;
 constexpr int kYIntervals = 6;
@@ -126,8 +119,8 @@ double NiceStep(double span, int intervals) {
 }
 
 DiagramAxis Axis(Column quantity, double min, double max, double step,
-                 const std::string& separator) {
-    DiagramAxis axis{quantity, ColumnTitle(quantity), min, max, {}};
+                 const std::string& separator, const RecordTexts& texts) {
+    DiagramAxis axis{quantity, ColumnTitle(quantity, texts), min, max, {}};
     // A multiple of the step that rounding put a hair beyond the end still marks the end.
     const double slack = step * 1e-9;
     double k = std::ceil((min - slack) / step);
@@ -142,7 +135,7 @@ DiagramAxis Axis(Column quantity, double min, double max, double step,
 
 }  // namespace
 
-LawDiagram DiagramOf(const TfGases& g) {
+LawDiagram DiagramOf(const TfGases& g, const RecordTexts& texts) {
     const Law law = SelectedLaw(g);
     const LawPlot plot = PlotOf(law);
     const GasState& s = g.State();
@@ -152,7 +145,8 @@ LawDiagram DiagramOf(const TfGases& g) {
     d.Mode = law;
     const Range xs = SliderRange(g, plot.x);
     const Range ys = SliderRange(g, plot.y);
-    d.X = Axis(plot.x, xs.lo, xs.hi, NiceStep(xs.hi - xs.lo, kXIntervals), separator);
+    d.X = Axis(plot.x, xs.lo, xs.hi, NiceStep(xs.hi - xs.lo, kXIntervals), separator,
+                 texts);
 
     Range yr = ys;
     try {
@@ -176,19 +170,20 @@ LawDiagram DiagramOf(const TfGases& g) {
         ymin = std::floor(ys.lo / step) * step;
         ymax = std::ceil(ys.hi / step) * step;
     }
-    d.Y = Axis(plot.y, ymin, ymax, step, separator);
+    d.Y = Axis(plot.y, ymin, ymax, step, separator, texts);
 
-    d.CurveName = LawName(g, law);
-    d.Title = Substitute(kTitle, {d.CurveName,
+    d.CurveName = texts.LawNames[static_cast<std::size_t>(law)];
+    d.Title = Substitute(texts.Title, {d.CurveName,
                                   ValueText(StateValue(s, plot.held1), plot.held1, separator),
                                   ValueText(StateValue(s, plot.held2), plot.held2, separator)});
     const double px = StateValue(s, plot.x), py = StateValue(s, plot.y);
     d.PresentOutside = px < xs.lo || px > xs.hi || py < ys.lo || py > ys.hi;
     d.Present = {std::clamp(px, d.X.Min, d.X.Max), std::clamp(py, d.Y.Min, d.Y.Max)};
     d.PresentName = d.PresentOutside
-                        ? Substitute(kPresentOutsideName, {ValueText(px, plot.x, separator),
-                                                           ValueText(py, plot.y, separator)})
-                        : kPresentName;
+                        ? Substitute(texts.PresentOutside, {ValueText(px, plot.x, separator),
+                                                            ValueText(py, plot.y, separator)})
+                        : texts.Present;
+    d.RecordedName = texts.Recorded;
     return d;
 }
 
@@ -196,7 +191,5 @@ PlotPoint RecordedPoint(Law law, const ReadoutValues& values) {
     const LawPlot plot = PlotOf(law);
     return {ColumnValue(values, plot.x), ColumnValue(values, plot.y)};
 }
-
-const char* RecordedPointsName() { return kRecordedName; }
 
 }  // namespace kinetra

@@ -40,6 +40,7 @@ struct LawDiagram {
     PlotPoint Present;             // the present state, moved onto the edge when outside
     bool PresentOutside;           // a value lies outside its slider's range
     std::string PresentName;       // with the state's values when it is outside
+    std::string RecordedName;      // the recorded rows' legend entry
     bool operator==(const LawDiagram&) const = default;
 };
 
@@ -54,13 +55,11 @@ inline constexpr int kCurveSteps = 200;
 //   Charles's law: volume against temperature, at the present pressure and amount;
 //   Avogadro's law: volume against the total amount, at the present pressure and
 //   temperature, over the totals the two gas sliders reach.
-// The vertical axis covers the curve and its slider's range. Never throws.
-LawDiagram DiagramOf(const TfGases& gases);
+// The vertical axis covers the curve and its slider's range. The words come from texts.
+// Never throws.
+LawDiagram DiagramOf(const TfGases& gases, const RecordTexts& texts);
 
 // Where a recorded row lies in the diagram of its law: its rounded read-out values.
 PlotPoint RecordedPoint(Law law, const ReadoutValues& values);
-
-// The legend's name for the recorded rows drawn as points.
-const char* RecordedPointsName();
 
 }  // namespace kinetra

@@ -29,7 +29,7 @@ std::string CsvField(std::string text) {
 }  // namespace
 
 std::string TabSeparated(const MeasurementTable& table, const std::vector<std::size_t>& rows,
-                         std::string_view separator) {
+                         std::string_view separator, const RecordTexts& texts) {
     std::vector<std::size_t> chosen = rows;
     if (chosen.empty()) {
         for (std::size_t i = 0; i < table.Rows().size(); ++i) chosen.push_back(i);
@@ -38,21 +38,22 @@ std::string TabSeparated(const MeasurementTable& table, const std::vector<std::s
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
 
     std::string out;
-    AppendLine(out, '\t', "\n", [](Column c) { return ColumnTitle(c); });
+    AppendLine(out, '\t', "\n", [&texts](Column c) { return ColumnTitle(c, texts); });
     for (std::size_t i : chosen) {
         if (i >= table.Rows().size()) break;
         const Measurement& row = table.Rows()[i];
         AppendLine(out, '\t', "\n",
-                   [&row, separator](Column c) { return CellText(row, c, separator); });
+                   [&](Column c) { return CellText(row, c, separator, texts); });
     }
     return out;
 }
 
-std::string Csv(const MeasurementTable& table) {
+std::string Csv(const MeasurementTable& table, const RecordTexts& texts) {
     std::string out;
-    AppendLine(out, ',', "\r\n", [](Column c) { return CsvField(ColumnTitle(c)); });
+    AppendLine(out, ',', "\r\n", [&texts](Column c) { return CsvField(ColumnTitle(c, texts)); });
     for (const Measurement& row : table.Rows()) {
-        AppendLine(out, ',', "\r\n", [&row](Column c) { return CsvField(CellText(row, c, ".")); });
+        AppendLine(out, ',', "\r\n",
+                   [&](Column c) { return CsvField(CellText(row, c, ".", texts)); });
     }
     return out;
 }

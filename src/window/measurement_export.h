@@ -10,16 +10,18 @@
 
 namespace kinetra {
 
+// The headings and law names come from texts, in the language shown.
+//
 // A heading line and then the given rows (indices, in the table's order; every row when none
 // is given), columns separated by tabs, each line ended by a line feed. The numbers carry the
 // read-outs' decimal separator, so that a spreadsheet in the user's language reads them as
 // numbers.
 std::string TabSeparated(const MeasurementTable& table, const std::vector<std::size_t>& rows,
-                         std::string_view separator);
+                         std::string_view separator, const RecordTexts& texts);
 
 // Comma-separated values as in RFC 4180, in UTF-8: a heading line naming each column with
 // its unit, then one line per row, every line ended by CR LF, decimal points whatever the
 // user's language. A field holding a comma, a quote or a line break is quoted.
-std::string Csv(const MeasurementTable& table);
+std::string Csv(const MeasurementTable& table, const RecordTexts& texts);
 
 }  // namespace kinetra

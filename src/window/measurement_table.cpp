@@ -2,44 +2,11 @@
 #include "measurement_table.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 #include "number_text.h"
 
 namespace kinetra {
-
-namespace {
-
-struct ColumnText {
-    const char* name;
-    const char* unit;  // empty for a column without one
-};
-
-constexpr std::array<ColumnText, kColumnCount> kColumns{{
-    {"No.", ""},
-    {"Law", ""},
-    {"Volume", "L"},
-    {"Pressure", "kPa"},
-    {"Pressure", "atm"},
-    {"Temperature", "K"},
-    {"Temperature", "\u00b0C"},
-    {"Total gas", "mol"},
-    {"Gas 1", "mol"},
-    {"Gas 2", "mol"},
-    {"Gas 1 pressure", "kPa"},
-    {"Gas 2 pressure", "kPa"},
-}};
-
-}  // namespace
-
-std::string ColumnTitle(Column column) {
-    const ColumnText& text = kColumns[static_cast<std::size_t>(column)];
-    if (*text.unit == '\0') return text.name;
-    return std::string(text.name) + " (" + text.unit + ")";
-}
-
-const char* ColumnUnit(Column column) { return kColumns[static_cast<std::size_t>(column)].unit; }
 
 double ColumnValue(const ReadoutValues& v, Column column) {
     switch (column) {
@@ -59,18 +26,17 @@ double ColumnValue(const ReadoutValues& v, Column column) {
     return 0.0;
 }
 
-std::string CellText(const Measurement& row, Column column, std::string_view separator) {
+std::string CellText(const Measurement& row, Column column, std::string_view separator,
+                     const RecordTexts& texts) {
     switch (column) {
     case Column::Number: return std::to_string(row.Number);
-    case Column::Law: return row.LawName;
+    case Column::Law: return texts.LawNames[static_cast<std::size_t>(row.LawCode)];
     default: return FloatToText(ColumnValue(row.Values, column), separator);
     }
 }
 
-const Measurement& MeasurementTable::Add(Law law, std::string lawName,
-                                         const ReadoutValues& values) {
-    rows_.push_back(Measurement{nextSerial_++, nextNumber_++, law, std::move(lawName), values,
-                                false});
+const Measurement& MeasurementTable::Add(Law law, const ReadoutValues& values) {
+    rows_.push_back(Measurement{nextSerial_++, nextNumber_++, law, values, false});
     ++unsaved_;
     ++version_;
     return rows_.back();

@@ -9,6 +9,7 @@
 
 #include "laws.h"
 #include "readouts.h"
+#include "record_texts.h"
 
 namespace kinetra {
 
@@ -16,31 +17,21 @@ struct Measurement {
     std::uint64_t Serial;  // unique for the table's life, so that a view can follow changes
     int Number;            // shown: 1, 2, … since the table was last cleared
     Law LawCode;
-    std::string LawName;   // as the law's button showed it when recorded
     ReadoutValues Values;  // the ten read-out values, rounded as shown
     bool Saved;            // written to a file since it was recorded
 };
 
-// The table's columns, in the order shown, copied and saved.
-enum class Column {
-    Number, Law, Volume, Pressure, PressureATM, Temperature, TemperatureC, Gas, Gas1, Gas2,
-    Pressure1, Pressure2
-};
-inline constexpr int kColumnCount = 12;
-
-// The column's heading: the quantity's name, then its unit in brackets where it has one.
-std::string ColumnTitle(Column column);
-// The unit of a column's values, as the read-outs name it; empty for Number and Law.
-const char* ColumnUnit(Column column);
 // The read-out value of a column from Volume on; 0 for Number and Law.
 double ColumnValue(const ReadoutValues& values, Column column);
-// A cell as the table shows it: numbers as the read-outs write them, with this separator.
-std::string CellText(const Measurement& row, Column column, std::string_view separator);
+// A cell as the table shows it: numbers as the read-outs write them, with this separator;
+// the law by its name in texts.
+std::string CellText(const Measurement& row, Column column, std::string_view separator,
+                     const RecordTexts& texts);
 
 class MeasurementTable {
 public:
     // Appends a row and returns it; it counts as unsaved.
-    const Measurement& Add(Law law, std::string lawName, const ReadoutValues& values);
+    const Measurement& Add(Law law, const ReadoutValues& values);
     // Removes the rows at these indices; repeated indices and those past the end are ignored.
     void Remove(std::vector<std::size_t> rows);
     // Removes every row; the next one recorded is number 1 again.

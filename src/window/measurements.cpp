@@ -4,21 +4,24 @@
 #include "gases.h"
 #include "laws.h"
 #include "measurement_export.h"
+#include "text_mark.h"
 
 namespace kinetra {
 
 TfMeasurements* fMeasurements = nullptr;
 
 TfMeasurements::TfMeasurements(Application& app)
-    : Form(app, "fMeasurements", "Measurements", 60, 60, 1150, 420) {}
+    : Form(app, "fMeasurements", KT_TEXT("Kinetra", "Measurements"), 60, 60, 1150, 420),
+      Texts(EnglishTexts()) {
+    Texts.LawNames = LawNamesOf(*fGases);
+}
 
 TfMeasurements::~TfMeasurements() {
     if (fMeasurements == this) fMeasurements = nullptr;
 }
 
 void TfMeasurements::btRecordClick() {
-    const Law law = SelectedLaw(*fGases);
-    Table.Add(law, LawName(*fGases, law), fGases->ShownReadouts);
+    Table.Add(SelectedLaw(*fGases), fGases->ShownReadouts);
 }
 
 void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Remove(rows); }
@@ -26,11 +29,11 @@ void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Re
 void TfMeasurements::btClearClick() { Table.Clear(); }
 
 std::string TfMeasurements::CopyText(const std::vector<std::size_t>& rows) const {
-    return TabSeparated(Table, rows, fGases->DecimalSeparator);
+    return TabSeparated(Table, rows, fGases->DecimalSeparator, Texts);
 }
 
 bool TfMeasurements::btSaveClick() {
-    if (!OnSave || !OnSave(Csv(Table))) return false;
+    if (!OnSave || !OnSave(Csv(Table, Texts))) return false;
     Table.MarkSaved();
     return true;
 }

@@ -16,10 +16,14 @@ enum class SaveAnswer { Save, Discard, Cancel };
 
 class TfMeasurements : public Form {
 public:
+    // Created after the main window, whose law buttons name the laws.
     explicit TfMeasurements(Application& app);
     ~TfMeasurements() override;
 
     MeasurementTable Table;
+    // The words of the rows, their copies and the diagram: English, or the language that the
+    // view shows.
+    RecordTexts Texts;
 
     // Adds the main window's present state as its read-outs show it, under the chosen law.
     void btRecordClick();

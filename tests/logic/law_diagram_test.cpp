@@ -17,6 +17,13 @@ QStringList Labels(const DiagramAxis& axis) {
     return out;
 }
 
+// The English words, with the laws named as the window's law buttons name them.
+RecordTexts Texts(const TfGases& g) {
+    RecordTexts t = EnglishTexts();
+    t.LawNames = LawNamesOf(g);
+    return t;
+}
+
 }  // namespace
 
 class LawDiagramTest : public QObject {
@@ -81,7 +88,7 @@ void LawDiagramTest::eachLaw() {
     QFETCH(QString, title);
     Window w;
     QCOMPARE(w.Act(law), QString());
-    const LawDiagram d = DiagramOf(*w.f);
+    const LawDiagram d = DiagramOf(*w.f, Texts(*w.f));
     QCOMPARE(int(d.X.Quantity), x);
     QCOMPARE(int(d.Y.Quantity), y);
     COMPARE_EXACT(d.X.Min, xMin);
@@ -148,7 +155,7 @@ void LawDiagramTest::presentPoint() {
     s.Pressure = pressure;
     s.Quantity = quantity;
     w.f->SetState(s);
-    const LawDiagram d = DiagramOf(*w.f);
+    const LawDiagram d = DiagramOf(*w.f, Texts(*w.f));
     COMPARE_EXACT(d.Present.X, x);
     COMPARE_EXACT(d.Present.Y, y);
     QCOMPARE(d.PresentOutside, outside);
@@ -162,7 +169,7 @@ void LawDiagramTest::ticksTakeTheReadoutsSeparator() {
     GasState s = w.f->State();
     s.Volume = 90.0;
     w.f->SetState(s);
-    const LawDiagram d = DiagramOf(*w.f);
+    const LawDiagram d = DiagramOf(*w.f, Texts(*w.f));
     QCOMPARE(Labels(d.X), (QStringList{"0,5", "1", "1,5", "2", "2,5", "3", "3,5"}));
     QCOMPARE(QString::fromStdString(d.Title),
              QString::fromUtf8("Avogadro\u2019s law at 101,325 kPa and 273,15 K"));
@@ -175,7 +182,7 @@ void LawDiagramTest::noCurveWhereTheFormulaFails() {
     GasState s = w.f->State();
     s.Pressure = 0.0;  // V = n·R·T / P has no value
     w.f->SetState(s);
-    const LawDiagram d = DiagramOf(*w.f);
+    const LawDiagram d = DiagramOf(*w.f, Texts(*w.f));
     QVERIFY(d.Curve.empty());
     // The axis is then the volume slider's, rounded out to its steps.
     COMPARE_EXACT(d.Y.Min, 0.0);

@@ -83,9 +83,9 @@ void MeasurementsTest::recordTakesWhatTheReadoutsShow() {
     p.m().btRecordClick();
     QCOMPARE(p.m().Table.Rows().size(), std::size_t(1));
     const Measurement& row = p.m().Table.Rows()[0];
-    QCOMPARE(QString::fromStdString(row.LawName), law);
+    QCOMPARE(QString::fromStdString(CellText(row, Column::Law, ".", p.m().Texts)), law);
     for (const auto& [column, edit] : kShown) {
-        QCOMPARE(QString::fromStdString(CellText(row, column, ".")),
+        QCOMPARE(QString::fromStdString(CellText(row, column, ".", p.m().Texts)),
                  QString::fromStdString((p.f->*edit).Text));
     }
 }
@@ -142,7 +142,7 @@ void MeasurementsTest::closeQuery() {
     };
     m.OnSave = [&](const std::string& csv) {
         texts << QString::fromStdString(csv);
-        return csv == Csv(m.Table) && written;
+        return csv == Csv(m.Table, m.Texts) && written;
     };
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == "record") m.btRecordClick();

@@ -1,11 +1,13 @@
 // Saves pictures of the diagram window for one law with a few recorded measurements, and of
 // the measurements window, to look at under a real display (not a test; run under Xvfb).
+// "--language CODE" first shows the windows in that language instead of English.
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "app_view.h"
@@ -17,6 +19,7 @@
 #include "main_window.h"
 #include "measurements.h"
 #include "measurements_window.h"
+#include "translation.h"
 
 using namespace kinetra;
 
@@ -70,20 +73,27 @@ bool RecordSeries(const char* law) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 3) {
+    std::optional<QString> language = QStringLiteral("en");
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--language") == 0) {
+        language = QString::fromLocal8Bit(argv[2]);
+        first = 3;
+    }
+    if (argc - first < 2) {
         std::fprintf(stderr,
-                     "usage: %s rbBoyle|rbAmontons|rbCharles|rbAvogadro|rbIdeal|outside "
-                     "<diagram.png> [<measurements.png>]\n",
+                     "usage: %s [--language CODE] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
+                     "rbIdeal|outside <diagram.png> [<measurements.png>]\n",
                      argv[0]);
         return 2;
     }
-    const char* law = argv[1];
-    const QString diagramPath = QString::fromLocal8Bit(argv[2]);
-    const QString tablePath = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const char* law = argv[first];
+    const QString diagramPath = QString::fromLocal8Bit(argv[first + 1]);
+    const QString tablePath = argc > first + 2 ? QString::fromLocal8Bit(argv[first + 2]) : QString();
 
     int toolkitArgc = 1;
     QApplication toolkit(toolkitArgc, argv);
     PrepareToolkit();
+    const Translations translations(language);
     Application app;
     CreateWindows(app);
     AppView view(app, *fGases, *fHelp);

@@ -205,7 +205,7 @@ void MeasurementsWindowTest::copy() {
     select({0, 2});
     QTest::keyClick(window().Table(), Qt::Key_C, Qt::ControlModifier);
     const QString selected = clipboard->text();
-    QCOMPARE(selected, QString::fromStdString(TabSeparated(m().Table, {0, 2}, ",")));
+    QCOMPARE(selected, QString::fromStdString(TabSeparated(m().Table, {0, 2}, ",", m().Texts)));
     QStringList lines = selected.split('\n');
     QCOMPARE(lines.size(), 4);  // the headings, two rows, and the end of the last line
     QVERIFY(lines[0].startsWith(QStringLiteral("No.\tLaw\tVolume (L)\t")));
@@ -215,7 +215,7 @@ void MeasurementsWindowTest::copy() {
     // Nothing selected: the Copy button copies every row.
     window().Table()->selectionModel()->clearSelection();
     QTest::mouseClick(button("btCopy"), Qt::LeftButton);
-    QCOMPARE(clipboard->text(), QString::fromStdString(TabSeparated(m().Table, {}, ",")));
+    QCOMPARE(clipboard->text(), QString::fromStdString(TabSeparated(m().Table, {}, ",", m().Texts)));
     QCOMPARE(clipboard->text().count('\n'), 4);
 }
 
@@ -254,7 +254,7 @@ void MeasurementsWindowTest::save() {
 
     open();
     record(2);
-    const std::string csv = Csv(m().Table);
+    const std::string csv = Csv(m().Table, m().Texts);
     std::optional<Unprivileged> user;
     QString suggested;
     window().SetFileChooser([&](QWidget*, const QString& s) {

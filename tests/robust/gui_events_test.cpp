@@ -525,7 +525,7 @@ QString GuiEventsTest::mismatch() const {
         table().Model()->index(int(rows.size()) - 1, int(Column::Number)).data().toInt() != rows.back().Number)
         return QStringLiteral("the table's last row differs");
     if (fDiagram->Visible) {
-        const LawDiagram d = DiagramOf(g);
+        const LawDiagram d = DiagramOf(g, fMeasurements->Texts);
         const QList<QPointF> present = diagram().PresentPoint()->points();
         if (present != QList<QPointF>{QPointF(d.Present.X, d.Present.Y)})
             return QStringLiteral("the diagram's present point differs");

@@ -141,15 +141,15 @@ QByteArray MeasurementsMismatch(const TfGases& g, const TfMeasurements& m, std::
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i > 0 && rows[i].Number <= rows[i - 1].Number) return "row numbers out of order";
         for (int c = int(Column::Volume); all && c < kColumnCount; ++c) {
-            const std::string t = Lower(CellText(rows[i], Column(c), "."));
+            const std::string t = Lower(CellText(rows[i], Column(c), ".", m.Texts));
             if (t.find("inf") != std::string::npos || t.find("nan") != std::string::npos)
                 return QByteArray("a row shows ") + t.c_str();
         }
     }
     if (rows.size() == rowsBefore + 1) {
         const Measurement& last = rows.back();
-        if (CellText(last, Column::Volume, g.DecimalSeparator) != g.edVolume.Text ||
-            CellText(last, Column::Pressure2, g.DecimalSeparator) != g.edPressure2.Text)
+        if (CellText(last, Column::Volume, g.DecimalSeparator, m.Texts) != g.edVolume.Text ||
+            CellText(last, Column::Pressure2, g.DecimalSeparator, m.Texts) != g.edPressure2.Text)
             return "the recorded row differs from the read-outs";
     }
     if (!copied.empty() && std::count(copied.begin(), copied.end(), '\n') < 2 && !rows.empty())
@@ -158,8 +158,8 @@ QByteArray MeasurementsMismatch(const TfGases& g, const TfMeasurements& m, std::
 }
 
 // Empty when the diagram of the present state has a finite curve and its point on the axes.
-QByteArray DiagramMismatch(const TfGases& g) {
-    const LawDiagram d = DiagramOf(g);
+QByteArray DiagramMismatch(const TfGases& g, const TfMeasurements& m) {
+    const LawDiagram d = DiagramOf(g, m.Texts);
     for (const PlotPoint& p : d.Curve)
         if (!std::isfinite(p.X) || !std::isfinite(p.Y)) return "the curve is not finite";
     if (!(d.X.Min < d.X.Max && d.Y.Min < d.Y.Max)) return "an axis has no extent";
@@ -252,7 +252,7 @@ void RandomActionsTest::windowStaysConsistent() {
         const QByteArray table = MeasurementsMismatch(g, m, rowsBefore, pupil.Copied, i % 64 == 0);
         QVERIFY2(table.isEmpty(), (at + ": " + table).constData());
         if (i % 16 == 0) {
-            const QByteArray diagram = DiagramMismatch(g);
+            const QByteArray diagram = DiagramMismatch(g, m);
             QVERIFY2(diagram.isEmpty(), (at + ": " + diagram).constData());
         }
         recorded = std::max(recorded, m.Table.Rows().size());

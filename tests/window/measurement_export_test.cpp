@@ -22,11 +22,19 @@ const char* const kTabHeading =
     "Temperature (\u00b0C)\tTotal gas (mol)\tGas 1 (mol)\tGas 2 (mol)\t"
     "Gas 1 pressure (kPa)\tGas 2 pressure (kPa)\n";
 
+// The English words, with the laws named as their buttons name them.
+RecordTexts Texts() {
+    RecordTexts t = EnglishTexts();
+    t.LawNames = {"Boyle\u2019s law", "Amontons\u2019s law", "Charles\u2019s law",
+                  "Avogadro\u2019s law", "Ideal gas law"};
+    return t;
+}
+
 MeasurementTable ThreeRows() {
     MeasurementTable t;
-    t.Add(Law::Ideal, "Ideal gas law", kStandard);
-    t.Add(Law::Boyle, "Boyle\u2019s law", kLowest);
-    t.Add(Law::Charles, "Charles\u2019s law", kStandard);
+    t.Add(Law::Ideal, kStandard);
+    t.Add(Law::Boyle, kLowest);
+    t.Add(Law::Charles, kStandard);
     return t;
 }
 
@@ -67,7 +75,7 @@ void MeasurementExportTest::tabSeparated() {
     QFETCH(std::vector<std::size_t>, rows);
     QFETCH(QString, separator);
     QFETCH(QByteArray, body);
-    const std::string text = TabSeparated(ThreeRows(), rows, separator.toStdString());
+    const std::string text = TabSeparated(ThreeRows(), rows, separator.toStdString(), Texts());
     QCOMPARE(QByteArray::fromStdString(text), kTabHeading + body);
 }
 
@@ -79,25 +87,28 @@ void MeasurementExportTest::csv() {
         "1,Ideal gas law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n"
         "2,Boyle\u2019s law,10,28.371,0.28,76.15,-197,0.45,0.45,0,28.371,0\r\n"
         "3,Charles\u2019s law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n";
-    const QByteArray got = QByteArray::fromStdString(Csv(ThreeRows()));
+    const QByteArray got = QByteArray::fromStdString(Csv(ThreeRows(), Texts()));
     QCOMPARE(got, expected);
     // UTF-8: the degree sign and the typographic apostrophe as their multi-byte sequences.
     QVERIFY(got.contains("\xc2\xb0" "C") && got.contains("Boyle\xe2\x80\x99s"));
 }
 
 void MeasurementExportTest::csvQuotesWhatWouldSplitAField() {
+    RecordTexts texts = Texts();
+    texts.LawNames[std::size_t(Law::Boyle)] = "Boyle, \"the law\"";
+    texts.LawNames[std::size_t(Law::Amontons)] = "two\nlines";
     MeasurementTable t;
-    t.Add(Law::Boyle, "Boyle, \"the law\"", kStandard);
-    t.Add(Law::Boyle, "two\nlines", kStandard);
-    const QByteArray got = QByteArray::fromStdString(Csv(t));
+    t.Add(Law::Boyle, kStandard);
+    t.Add(Law::Amontons, kStandard);
+    const QByteArray got = QByteArray::fromStdString(Csv(t, texts));
     QVERIFY2(got.contains("\r\n1,\"Boyle, \"\"the law\"\"\",22.4,"), got.constData());
     QVERIFY2(got.contains("\r\n2,\"two\nlines\",22.4,"), got.constData());
 }
 
 void MeasurementExportTest::emptyTableGivesTheHeadingsOnly() {
     const MeasurementTable empty;
-    QCOMPARE(QByteArray::fromStdString(TabSeparated(empty, {}, ",")), QByteArray(kTabHeading));
-    const std::string csv = Csv(empty);
+    QCOMPARE(QByteArray::fromStdString(TabSeparated(empty, {}, ",", Texts())), QByteArray(kTabHeading));
+    const std::string csv = Csv(empty, Texts());
     QVERIFY(csv.starts_with("No.,Law,") && csv.ends_with("(kPa)\r\n"));
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 1);
 }

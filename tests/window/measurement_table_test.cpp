@@ -15,6 +15,14 @@ namespace {
 // The read-outs at standard conditions.
 constexpr ReadoutValues kStandard{22.4, 101.325, 1.0, 273.15, 0.0, 1.0, 0.9, 0.1, 91.193, 10.132};
 
+// The English words, with the laws named as their buttons name them.
+RecordTexts Texts() {
+    RecordTexts t = EnglishTexts();
+    t.LawNames = {"Boyle\u2019s law", "Amontons\u2019s law", "Charles\u2019s law",
+                  "Avogadro\u2019s law", "Ideal gas law"};
+    return t;
+}
+
 // The rows' numbers, in table order, as "1 2 4".
 QString Numbers(const MeasurementTable& t) {
     QStringList out;
@@ -25,9 +33,9 @@ QString Numbers(const MeasurementTable& t) {
 // A table of five rows, the first two saved.
 MeasurementTable FiveRows() {
     MeasurementTable t;
-    for (int i = 0; i < 2; ++i) t.Add(Law::Boyle, "Boyle\u2019s law", kStandard);
+    for (int i = 0; i < 2; ++i) t.Add(Law::Boyle, kStandard);
     t.MarkSaved();
-    for (int i = 0; i < 3; ++i) t.Add(Law::Charles, "Charles\u2019s law", kStandard);
+    for (int i = 0; i < 3; ++i) t.Add(Law::Charles, kStandard);
     return t;
 }
 
@@ -49,11 +57,11 @@ private slots:
 void MeasurementTableTest::recordedRowsAreNumberedAndUnsaved() {
     MeasurementTable t;
     const auto v0 = t.Version();
-    const Measurement& first = t.Add(Law::Ideal, "Ideal gas law", kStandard);
+    const Measurement& first = t.Add(Law::Ideal, kStandard);
     QCOMPARE(first.Number, 1);
     QCOMPARE(first.LawCode, Law::Ideal);
     QVERIFY(!first.Saved);
-    t.Add(Law::Boyle, "Boyle\u2019s law", kStandard);
+    t.Add(Law::Boyle, kStandard);
     QCOMPARE(Numbers(t), QStringLiteral("1 2"));
     QVERIFY(t.Rows()[0].Serial != t.Rows()[1].Serial);
     QCOMPARE(t.Unsaved(), std::size_t(2));
@@ -95,7 +103,7 @@ void MeasurementTableTest::remove() {
     QCOMPARE(t.Unsaved(), std::size_t(unsaved));
     QCOMPARE(t.Version() != before, changed);
     // The next row continues the numbers; the numbers of removed rows are not given again.
-    QCOMPARE(t.Add(Law::Ideal, "Ideal gas law", kStandard).Number, 6);
+    QCOMPARE(t.Add(Law::Ideal, kStandard).Number, 6);
 }
 
 void MeasurementTableTest::clearStartsTheNumbersAgain() {
@@ -104,7 +112,7 @@ void MeasurementTableTest::clearStartsTheNumbersAgain() {
     t.Clear();
     QVERIFY(t.Rows().empty());
     QCOMPARE(t.Unsaved(), std::size_t(0));
-    const Measurement& next = t.Add(Law::Avogadro, "Avogadro\u2019s law", kStandard);
+    const Measurement& next = t.Add(Law::Avogadro, kStandard);
     QCOMPARE(next.Number, 1);
     // A view that still shows the old row must not take the new one for it.
     QVERIFY(next.Serial > serial);
@@ -129,13 +137,13 @@ void MeasurementTableTest::cellTexts() {
     QFETCH(QString, separator);
     QFETCH(QString, text);
     MeasurementTable t;
-    const Measurement& row = t.Add(Law::Boyle, "Boyle\u2019s law", kStandard);
-    QCOMPARE(QString::fromStdString(CellText(row, Column(column), separator.toStdString())), text);
+    const Measurement& row = t.Add(Law::Boyle, kStandard);
+    QCOMPARE(QString::fromStdString(CellText(row, Column(column), separator.toStdString(), Texts())), text);
 }
 
 void MeasurementTableTest::columnTitles() {
     QStringList titles;
-    for (int c = 0; c < kColumnCount; ++c) titles << QString::fromStdString(ColumnTitle(Column(c)));
+    for (int c = 0; c < kColumnCount; ++c) titles << QString::fromStdString(ColumnTitle(Column(c), Texts()));
     QCOMPARE(titles, (QStringList{"No.", "Law", "Volume (L)", "Pressure (kPa)", "Pressure (atm)",
                                   "Temperature (K)", "Temperature (\u00b0C)", "Total gas (mol)",
                                   "Gas 1 (mol)", "Gas 2 (mol)", "Gas 1 pressure (kPa)",

@@ -1,0 +1,41 @@
+// The words that the recorded measurements and the diagram are written with, in one place.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace kinetra {
+
+class TfGases;
+
+// The table's columns, in the order shown, copied and saved.
+enum class Column {
+    Number, Law, Volume, Pressure, PressureATM, Temperature, TemperatureC, Gas, Gas1, Gas2,
+    Pressure1, Pressure2
+};
+inline constexpr int kColumnCount = 12;
+inline constexpr int kLawCount = 5;
+
+// The texts in the language shown: English as written here, until the view hands the window
+// logic their translations. %1, %2 and %3 stand for the law's name and for values.
+struct RecordTexts {
+    std::array<std::string, kColumnCount> ColumnNames;  // the headings without their units
+    std::array<std::string, kLawCount> LawNames;        // by Law, as the law buttons name them
+    std::string Title;           // the diagram's: the law and the two values it holds
+    std::string Present;         // the legend's entry for the present state
+    std::string PresentOutside;  // the same, with the state's two values
+    std::string Recorded;        // the legend's entry for the recorded rows
+};
+
+// The English texts; the law names are left empty.
+RecordTexts EnglishTexts();
+// The laws' names as the main window's law buttons write them, without their blanks.
+std::array<std::string, kLawCount> LawNamesOf(const TfGases& gases);
+
+// The unit of a column's values, as the read-outs name it; empty for Number and Law. Units
+// read the same in every language.
+const char* ColumnUnit(Column column);
+// A column's heading: its name, then its unit in brackets where it has one.
+std::string ColumnTitle(Column column, const RecordTexts& texts);
+
+}  // namespace kinetra
