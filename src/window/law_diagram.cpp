@@ -10,6 +10,7 @@
 #include "gas_laws.h"
 #include "gases.h"
 #include "number_text.h"
+#include "text_mark.h"
 
 namespace kinetra {
 
@@ -100,15 +101,6 @@ std::string ValueText(double value, Column quantity, const std::string& separato
     return FloatToText(shown, separator) + " " + ColumnUnit(quantity);
 }
 
-std::string Substitute(std::string text, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string mark = "%" + std::to_string(i + 1);
-        const auto at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), values[i]);
-    }
-    return text;
-}
-
 // A round step that divides the span into about this many intervals: 1, 2 or 5 times a
 // power of ten.
 double NiceStep(double span, int intervals) {
@@ -173,15 +165,15 @@ LawDiagram DiagramOf(const TfGases& g, const RecordTexts& texts) {
     d.Y = Axis(plot.y, ymin, ymax, step, separator, texts);
 
     d.CurveName = texts.LawNames[static_cast<std::size_t>(law)];
-    d.Title = Substitute(texts.Title, {d.CurveName,
-                                  ValueText(StateValue(s, plot.held1), plot.held1, separator),
-                                  ValueText(StateValue(s, plot.held2), plot.held2, separator)});
+    d.Title = FillText(texts.Title, {d.CurveName,
+                                     ValueText(StateValue(s, plot.held1), plot.held1, separator),
+                                     ValueText(StateValue(s, plot.held2), plot.held2, separator)});
     const double px = StateValue(s, plot.x), py = StateValue(s, plot.y);
     d.PresentOutside = px < xs.lo || px > xs.hi || py < ys.lo || py > ys.hi;
     d.Present = {std::clamp(px, d.X.Min, d.X.Max), std::clamp(py, d.Y.Min, d.Y.Max)};
     d.PresentName = d.PresentOutside
-                        ? Substitute(texts.PresentOutside, {ValueText(px, plot.x, separator),
-                                                            ValueText(py, plot.y, separator)})
+                        ? FillText(texts.PresentOutside, {ValueText(px, plot.x, separator),
+                                                          ValueText(py, plot.y, separator)})
                         : texts.Present;
     d.RecordedName = texts.Recorded;
     return d;
