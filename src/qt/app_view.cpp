@@ -24,8 +24,10 @@
 #include "main_window.h"
 #include "measurements.h"
 #include "measurements_window.h"
+#include "refusal_balloon.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
+#include "translation.h"
 #include "view_zoom.h"
 #include "zoom_style.h"
 
@@ -86,6 +88,7 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
             window->addAction(action);
         }
     }
+    balloon_ = new RefusalBalloon(MainWindow().Client());
 }
 
 AppView::~AppView() {
@@ -98,7 +101,7 @@ MainWindowView& AppView::MainWindow() const { return ViewOf<MainWindowView>(); }
 HelpWindowView& AppView::HelpWindow() const { return ViewOf<HelpWindowView>(); }
 AboutNotice& AppView::Notice() const { return ViewOf<AboutNotice>(); }
 
-bool AppView::Dispatch(const std::function<void()>& action) {
+bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     if (ended_) return true;
     ++depth_;
     // One user action is all that one event sets off; a dispatch nested in it (from the loop
@@ -106,6 +109,7 @@ bool AppView::Dispatch(const std::function<void()>& action) {
     const bool outermost = depth_ == 1;
     if (outermost) {
         for (const auto& v : views_) v->Observe();
+        if (balloon_) balloon_->hide();  // the last refusal is old news
     }
     Guarded outcome = RunGuarded(ErrorBoxParent(), !outermost ? action : [this, &action] {
         guard_.Begin();
@@ -123,9 +127,12 @@ bool AppView::Dispatch(const std::function<void()>& action) {
     // with OK. depth_ still counts this dispatch, so that an action from the loop of an error
     // box about the sync itself does not start a second sync inside the first.
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
-        const Guarded synced = RunGuarded(ErrorBoxParent(), [this] {
-            guard_.Finish();
+        const Guarded synced = RunGuarded(ErrorBoxParent(), [this, source] {
+            const StateFault refused = guard_.Finish();
             SyncViews();
+            if (refused != StateFault::None && balloon_) {
+                balloon_->ShowAt(source, Translated(RefusalText(refused)));
+            }
         });
         if (outcome == Guarded::Done || synced == Guarded::Aborted) outcome = synced;
     }

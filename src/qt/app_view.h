@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <stdexcept>
+
+#include <QPointer>
 #include <vector>
 
 #include "action_guard.h"
@@ -19,6 +21,7 @@ class AboutNotice;
 class Application;
 class HelpWindowView;
 class MainWindowView;
+class RefusalBalloon;
 class TfGases;
 class TfHelp;
 class ViewZoom;
@@ -44,7 +47,7 @@ public:
     AppView(Application& app, TfGases& gases, TfHelp& help);
     ~AppView() override;
 
-    bool Dispatch(const std::function<void()>& action) override;
+    bool Dispatch(const std::function<void()>& action, QWidget* source = nullptr) override;
 
     // Shows the main window and runs the event loop until the logic terminates the
     // application or the error box's Abort ends it; the exit code is always 0.
@@ -84,6 +87,7 @@ private:
     Application& app_;
     TfGases& gases_;
     ActionGuard guard_;  // checks each outermost action as a whole
+    QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop

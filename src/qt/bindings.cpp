@@ -24,6 +24,7 @@
 #include "picklist.h"
 #include "readable_colours.h"
 #include "radiobutton.h"
+#include "readout_fit.h"
 #include "trackbar.h"
 #include "translation.h"
 
@@ -191,7 +192,8 @@ constexpr const char* kAwaitingTip = QT_TRANSLATE_NOOP("Kinetra", "Out of date: 
 
 class EditBinding final : public Binding<Edit, QLineEdit> {
 public:
-    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)) {
+    EditBinding(Edit& c, QWidget* parent)
+        : Binding(c, new QLineEdit(parent)), fit_(w_, QRect(c.Left, c.Top, c.Width, c.Height)) {
         // Layout properties, fixed once the window is built; setAlignment repaints even when
         // nothing changes.
         w_->setReadOnly(c_.ReadOnly);
@@ -231,6 +233,7 @@ private:
             FitText();
         }
         ShowStale();
+        fit_.Update();
     }
 
     static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
@@ -258,6 +261,8 @@ private:
             w_->setPalette(p);
         }
     }
+
+    ReadoutFit fit_;  // a read-out shows every digit
 };
 
 class MemoBinding final : public Binding<Memo, QPlainTextEdit> {
@@ -301,7 +306,7 @@ public:
         w_->setAutoDefault(true);
         Button* button = &c_;
         QObject::connect(w_, &QPushButton::clicked, w_,
-                         [button, &d] { d.Dispatch([button] { button->Click(); }); });
+                         [button, w = w_, &d] { d.Dispatch([button] { button->Click(); }, w); });
     }
 
 private:
@@ -325,7 +330,7 @@ public:
         QObject::connect(w_, &QRadioButton::clicked, w_, [radio, w, &d] {
             d.Dispatch([radio, w] {
                 if (w->isChecked()) radio->SetChecked(true);
-            });
+            }, w);
         });
     }
 
@@ -352,7 +357,7 @@ public:
         // Drags, clicks on the track, the keys and the wheel all end here, one new position
         // at a time; the widget is read, not the signal's argument.
         QObject::connect(w_, &QSlider::valueChanged, w_, [bar, w, &d] {
-            if (!d.Dispatch([bar, w] { bar->SetPosition(w->value()); })) EndPress(w);
+            if (!d.Dispatch([bar, w] { bar->SetPosition(w->value()); }, w)) EndPress(w);
         });
         w_->setSingleStep(c_.LineSize);
         w_->setPageStep(c_.PageSize);
@@ -407,7 +412,7 @@ public:
         PickList* list = &c_;
         QComboBox* w = w_;
         QObject::connect(w_, &QComboBox::activated, w_, [list, w, &d] {
-            d.Dispatch([list, w] { list->UserPick(w->currentIndex()); });
+            d.Dispatch([list, w] { list->UserPick(w->currentIndex()); }, w);
         });
     }
 

@@ -3,15 +3,18 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace kinetra {
 
 class Dispatcher {
 public:
     virtual ~Dispatcher() = default;
     // Runs action inside the error boundary (an escaping error shows the error box), then
-    // brings every widget up to date with its control object. Never throws; false when an
-    // error was reported.
-    virtual bool Dispatch(const std::function<void()>& action) = 0;
+    // brings every widget up to date with its control object. source is the widget that the
+    // user acted on, if any: an action refused as a whole is told beside it. Never throws;
+    // false when an error was reported.
+    virtual bool Dispatch(const std::function<void()>& action, QWidget* source = nullptr) = 0;
 };
 
 }  // namespace kinetra

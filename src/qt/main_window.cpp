@@ -108,7 +108,7 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
             action->setShortcut(ShortcutKey(item->ShortCut));
             Dispatcher& d = dispatcher_;
             connect(action, &QAction::triggered, this,
-                    [item, &d] { d.Dispatch([item] { item->Click(); }); });
+                    [item, bar, &d] { d.Dispatch([item] { item->Click(); }, bar); });
         }
     }
 }

@@ -1,6 +1,8 @@
 // The guard's check after an action, and its words for an action undone after an error.
 #include "action_guard.h"
 
+#include <iterator>
+
 #include "float_error.h"
 #include "gases.h"
 #include "text_mark.h"
@@ -11,6 +13,36 @@ StateFault ActionGuard::Finish() {
     const StateFault fault = CheckState(form_.State());
     if (fault != StateFault::None) Undo();
     return fault;
+}
+
+namespace {
+
+// The words for each StateFault, in the order of its values; None has none.
+constexpr const char* kRefusals[] = {
+    nullptr,
+    KT_TEXT("Kinetra", "This change was not made: it would leave the gas a volume of zero or "
+                       "less, which cannot be."),
+    KT_TEXT("Kinetra", "This change was not made: it would leave the gas a pressure of zero or "
+                       "less, which cannot be."),
+    KT_TEXT("Kinetra", "This change was not made: it would cool the gas to absolute zero or "
+                       "below, which cannot be."),
+    KT_TEXT("Kinetra", "This change was not made: it would leave no gas at all, which cannot "
+                       "be."),
+    KT_TEXT("Kinetra", "This change was not made: it would give gas 1 an amount below zero, "
+                       "which cannot be."),
+    KT_TEXT("Kinetra", "This change was not made: it would give gas 2 an amount below zero, "
+                       "which cannot be."),
+    KT_TEXT("Kinetra", "This change was not made: the amounts of gas 1 and gas 2 would no "
+                       "longer add up to the total, which cannot be."),
+};
+static_assert(std::size(kRefusals) == static_cast<std::size_t>(StateFault::AmountsDisagree) + 1);
+
+}  // namespace
+
+std::string RefusalText(StateFault fault) {
+    const char* why = kRefusals[static_cast<std::size_t>(fault)];
+    if (!why) return {};
+    return std::string(why) + "\n" + KT_TEXT("Kinetra", "Everything stays as it was.");
 }
 
 std::string UndoneActionText(const std::exception* cause) {

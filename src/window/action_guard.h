@@ -31,9 +31,14 @@ private:
     WindowSnapshot before_;
 };
 
+// What the pupil is told of an action refused for fault, in plain words, two lines marked
+// for translation each; empty for None.
+std::string RefusalText(StateFault fault);
+
 // What the error box says of an action that an error ended and that was undone: in plain
 // words what could not be worked out and that the change was undone, then on a second line
-// the technical reason, the error's own message. cause is null for an error of unknown kind.
+// the technical reason, the error's own message. Both lines of a floating-point error are
+// marked for translation. cause is null for an error of unknown kind.
 std::string UndoneActionText(const std::exception* cause);
 
 }  // namespace kinetra

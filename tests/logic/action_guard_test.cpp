@@ -97,6 +97,7 @@ private slots:
     void possibleActionsAreKept();
     void undoneActionTellsWhatAndWhy_data();
     void undoneActionTellsWhatAndWhy();
+    void refusalTellsEachFaultApart();
 };
 
 void ActionGuardTest::refusedActionLeavesNoTrace_data() {
@@ -266,6 +267,23 @@ void ActionGuardTest::undoneActionTellsWhatAndWhy() {
                            ". Your last change was undone, so the window shows the values "
                            "from before it.");
     QCOMPARE(lines[1], "Technical reason: " + why);
+}
+
+// Each reason has its own words, and the pupil learns that nothing changed.
+void ActionGuardTest::refusalTellsEachFaultApart() {
+    QCOMPARE(QString::fromStdString(RefusalText(StateFault::None)), QString());
+    QStringList seen;
+    for (StateFault f : {StateFault::VolumeNotPositive, StateFault::PressureNotPositive,
+                         StateFault::TemperatureNotPositive, StateFault::QuantityNotPositive,
+                         StateFault::Gas1Negative, StateFault::Gas2Negative,
+                         StateFault::AmountsDisagree}) {
+        const QStringList lines = QString::fromStdString(RefusalText(f)).split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines[0].startsWith("This change was not made: "), qPrintable(lines[0]));
+        QCOMPARE(lines[1], QStringLiteral("Everything stays as it was."));
+        QVERIFY2(!seen.contains(lines[0]), qPrintable(lines[0]));
+        seen << lines[0];
+    }
 }
 
 QTEST_APPLESS_MAIN(ActionGuardTest)

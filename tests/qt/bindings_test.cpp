@@ -27,7 +27,7 @@ namespace {
 
 // Runs each action at once and counts them; the test syncs by hand.
 struct CountingDispatcher : Dispatcher {
-    bool Dispatch(const std::function<void()>& action) override {
+    bool Dispatch(const std::function<void()>& action, QWidget* = nullptr) override {
         ++calls;
         action();
         return true;

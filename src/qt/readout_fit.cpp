@@ -1,0 +1,136 @@
+// Fitting a read-out's text: the designed look where it fits, else wider, then narrower
+// letters, and a visible mark where even that is not enough.
+#include "readout_fit.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace kinetra {
+
+namespace {
+
+// QLineEdit keeps this many pixels between its contents' edges and the text on either side.
+constexpr int kTextMargin = 2;
+constexpr int kCursorWidth = 1;  // pixels
+
+int TextWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text);
+}
+
+// Three dots in the edit's text colour: the sign that digits are left out before the shown ones.
+QIcon CutMarkIcon(const QLineEdit& edit) {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(edit.palette().color(QPalette::Text));
+    for (int x : {1, 5, 9}) p.drawEllipse(QRectF(x, 8, 2.4, 2.4));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+ReadoutFit::ReadoutFit(QLineEdit* edit, const QRect& designed)
+    : edit_(edit), designed_(designed), designedFont_(edit->font()), geometry_(designed),
+      font_(designedFont_) {}
+
+int ReadoutFit::TextRoom(const QLineEdit& edit, int width) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = QRect(0, 0, width, edit.height());
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+    contents = contents.marginsRemoved(edit.textMargins());
+    return contents.width() - 2 * kTextMargin;
+}
+
+bool ReadoutFit::Fits(const QFont& font, int width) const {
+    // The text cursor stands after the last character, and the edit scrolls to keep it in.
+    return TextWidth(font, edit_->text()) + kCursorWidth <= TextRoom(*edit_, width);
+}
+
+int ReadoutFit::FreeLeft() const {
+    const QWidget* parent = edit_->parentWidget();
+    int left = 0;
+    if (!parent) return designed_.left();
+    for (const QObject* o : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == edit_ || w->isHidden() || w->isWindow()) continue;
+        const QRect g = w->geometry();
+        // A widget under the whole edit is a background (the painted area), not a neighbour.
+        if (g.contains(designed_)) continue;
+        if (g.bottom() < designed_.top() || g.top() > designed_.bottom()) continue;
+        if (g.right() < designed_.left()) left = std::max(left, g.right() + 1);
+    }
+    return std::min(designed_.left(), left + kGap);
+}
+
+void ReadoutFit::Update() {
+    const QString text = edit_->text();
+    if (text != fitted_) {
+        fitted_ = text;
+        Choose(text);
+    }
+    // Every update of the widget from its control clears its tooltip; the mark's is put back.
+    Show(geometry_, font_, cut_);
+}
+
+void ReadoutFit::Choose(const QString& text) {
+    geometry_ = designed_;
+    font_ = designedFont_;
+    cut_ = false;
+    if (Fits(font_, geometry_.width())) return;
+
+    // Wider: just as wide as the text needs, in the designed font, where the space allows.
+    const int freeLeft = FreeLeft();
+    const int frame = designed_.width() - TextRoom(*edit_, designed_.width());
+    const int needed = TextWidth(font_, text) + kCursorWidth + frame;
+    geometry_.setLeft(std::max(freeLeft, designed_.right() + 1 - needed));
+    if (Fits(font_, geometry_.width())) return;
+
+    // Narrower letters, then smaller ones. Each first guess comes from the widths' ratio;
+    // the rounding of the glyphs may need a step or two more.
+    const int room = TextRoom(*edit_, geometry_.width());
+    int stretch = std::max(kMinStretch, 100 * room / std::max(1, TextWidth(font_, text)));
+    for (font_.setStretch(stretch); stretch > kMinStretch && !Fits(font_, geometry_.width());) {
+        font_.setStretch(--stretch);
+    }
+    if (Fits(font_, geometry_.width())) return;
+    const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
+    int size = std::max(kMinPixelSize, designedSize * room / std::max(1, TextWidth(font_, text)));
+    for (font_.setPixelSize(size); size > kMinPixelSize && !Fits(font_, geometry_.width());) {
+        font_.setPixelSize(--size);
+    }
+    cut_ = !Fits(font_, geometry_.width());
+}
+
+void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {
+    if (edit_->geometry() != geometry) edit_->setGeometry(geometry);
+    if (edit_->font() != font) edit_->setFont(font);
+    if (cut && !cutMark_) {
+        cutMark_ = edit_->addAction(CutMarkIcon(*edit_), QLineEdit::LeadingPosition);
+        cutMark_->setText(QCoreApplication::translate("Kinetra", "Digits left out"));
+    }
+    if (cutMark_) cutMark_->setVisible(cut);
+    const QString tip = cut ? edit_->text() : QString();
+    if (edit_->toolTip() != tip) edit_->setToolTip(tip);
+    const QString description =
+        cut ? QCoreApplication::translate("Kinetra", "Shown cut; the whole value is %1")
+                  .arg(edit_->text())
+            : QString();
+    if (edit_->accessibleDescription() != description) edit_->setAccessibleDescription(description);
+}
+
+}  // namespace kinetra

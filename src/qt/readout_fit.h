@@ -1,0 +1,51 @@
+// A read-out that never hides a digit: its whole text is shown, or it is marked as cut.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QLineEdit;
+
+namespace kinetra {
+
+// Keeps one edit's text wholly visible. A text that fits keeps the designed place and font.
+// A longer one first widens the edit to the left, into the free space up to the control that
+// stands before it on the same row; then the font narrows, first in width (down to half),
+// then in size (down to a floor). Only a text that cannot fit even so is shown cut: its end
+// is shown, the edit is marked at its left with an ellipsis, and the whole text is its
+// tooltip. The edit's text itself, which screen readers read as its value, is always whole.
+class ReadoutFit {
+public:
+    static constexpr int kMinStretch = 50;    // percent of the designed width of the letters
+    static constexpr int kMinPixelSize = 9;   // the smallest character height, pixels
+    static constexpr int kGap = 6;            // pixels kept free before the control on the left
+
+    // designed is the edit's place in its parent as the layout gives it; the edit's present
+    // font is taken as the designed one.
+    ReadoutFit(QLineEdit* edit, const QRect& designed);
+
+    // Fits the edit to its present text, choosing anew only when the text changed.
+    void Update();
+
+    // The width available to a text in an edit of the given width, pixels.
+    static int TextRoom(const QLineEdit& edit, int width);
+
+private:
+    void Choose(const QString& text);  // the place, font and cut mark for text
+    bool Fits(const QFont& font, int width) const;
+    int FreeLeft() const;  // the leftmost x the edit may grow to
+    void Show(const QRect& geometry, const QFont& font, bool cut);
+
+    QLineEdit* edit_;
+    QRect designed_;
+    QFont designedFont_;
+    QString fitted_;  // the text that the choice below was made for
+    QRect geometry_;
+    QFont font_;
+    bool cut_ = false;
+    QAction* cutMark_ = nullptr;  // the ellipsis, made at the first cut
+};
+
+}  // namespace kinetra
