@@ -87,33 +87,47 @@ void ReadoutFit::Update() {
     Show(geometry_, font_, cut_);
 }
 
+bool ReadoutFit::SurelyFitsDesigned(const QString& text) {
+    if (advances_.empty()) {
+        const QFontMetricsF metrics(designedFont_);
+        advances_.resize(128);
+        for (int c = 32; c < 128; ++c) advances_[c] = metrics.horizontalAdvance(QChar(c));
+        designedRoom_ = TextRoom(*edit_, designed_.width());
+    }
+    // The glyphs' own advances; pairs of them may kern, by less than the allowance.
+    constexpr double kKerningAllowance = 1.5;  // pixels
+    double width = kKerningAllowance + kCursorWidth;
+    for (const QChar c : text) {
+        if (c.unicode() >= 128) return false;
+        width += advances_[c.unicode()];
+    }
+    return width <= designedRoom_;
+}
+
 void ReadoutFit::Choose(const QString& text) {
     geometry_ = designed_;
     font_ = designedFont_;
     cut_ = false;
-    if (Fits(font_, geometry_.width())) return;
+    // Nearly every text is short enough to need no measuring as a whole.
+    if (SurelyFitsDesigned(text) || Fits(font_, geometry_.width())) return;
 
     // Wider: just as wide as the text needs, in the designed font, where the space allows.
-    const int freeLeft = FreeLeft();
-    const int frame = designed_.width() - TextRoom(*edit_, designed_.width());
+    const int frame = designed_.width() - designedRoom_;
     const int needed = TextWidth(font_, text) + kCursorWidth + frame;
-    geometry_.setLeft(std::max(freeLeft, designed_.right() + 1 - needed));
+    geometry_.setLeft(std::max(FreeLeft(), designed_.right() + 1 - needed));
     if (Fits(font_, geometry_.width())) return;
 
-    // Narrower letters, then smaller ones. Each first guess comes from the widths' ratio;
-    // the rounding of the glyphs may need a step or two more.
-    const int room = TextRoom(*edit_, geometry_.width());
-    int stretch = std::max(kMinStretch, 100 * room / std::max(1, TextWidth(font_, text)));
-    for (font_.setStretch(stretch); stretch > kMinStretch && !Fits(font_, geometry_.width());) {
-        font_.setStretch(--stretch);
+    // Narrower letters, then smaller ones, in a few steps, so that few fonts are ever made.
+    for (int stretch = 90; stretch >= kMinStretch; stretch -= 10) {
+        font_.setStretch(stretch);
+        if (Fits(font_, geometry_.width())) return;
     }
-    if (Fits(font_, geometry_.width())) return;
     const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
-    int size = std::max(kMinPixelSize, designedSize * room / std::max(1, TextWidth(font_, text)));
-    for (font_.setPixelSize(size); size > kMinPixelSize && !Fits(font_, geometry_.width());) {
-        font_.setPixelSize(--size);
+    for (int size = designedSize - 1; size >= kMinPixelSize; --size) {
+        font_.setPixelSize(size);
+        if (Fits(font_, geometry_.width())) return;
     }
-    cut_ = !Fits(font_, geometry_.width());
+    cut_ = true;
 }
 
 void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QAction;
 class QLineEdit;
 
@@ -34,6 +36,8 @@ public:
 
 private:
     void Choose(const QString& text);  // the place, font and cut mark for text
+    // True when text fits the designed edit for certain, from its glyphs' advances alone.
+    bool SurelyFitsDesigned(const QString& text);
     bool Fits(const QFont& font, int width) const;
     int FreeLeft() const;  // the leftmost x the edit may grow to
     void Show(const QRect& geometry, const QFont& font, bool cut);
@@ -41,6 +45,8 @@ private:
     QLineEdit* edit_;
     QRect designed_;
     QFont designedFont_;
+    std::vector<double> advances_;  // of the designed font's ASCII characters, pixels
+    int designedRoom_ = 0;          // pixels for text in the designed edit
     QString fitted_;  // the text that the choice below was made for
     QRect geometry_;
     QFont font_;
