@@ -233,7 +233,7 @@ private:
             FitText();
         }
         ShowStale();
-        fit_.Update();
+        fit_.Update(c_.Stale);
     }
 
     static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
@@ -243,13 +243,9 @@ private:
                         : Binding::ToolTip();
     }
 
-    // Greyed as the desktop greys a hint, and in italics, so that colour is not the only sign.
+    // Greyed as the desktop greys a hint, and in italics (the read-out's font, fit_ gives it),
+    // so that colour is not the only sign.
     void ShowStale() {
-        if (w_->font().italic() != c_.Stale) {
-            QFont font = w_->font();
-            font.setItalic(c_.Stale);
-            w_->setFont(font);
-        }
         if (!c_.Stale) {
             if (w_->testAttribute(Qt::WA_SetPalette)) w_->setPalette(QPalette());
             return;

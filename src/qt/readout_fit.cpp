@@ -77,13 +77,13 @@ int ReadoutFit::FreeLeft() const {
     return std::min(designed_.left(), left + kGap);
 }
 
-void ReadoutFit::Update() {
+void ReadoutFit::Update(bool italic) {
     const QString text = edit_->text();
-    if (text != fitted_) {
+    if (text != fitted_ || italic != fittedItalic_) {
         fitted_ = text;
-        Choose(text);
+        fittedItalic_ = italic;
+        Choose(text, italic);
     }
-    // Every update of the widget from its control clears its tooltip; the mark's is put back.
     Show(geometry_, font_, cut_);
 }
 
@@ -104,9 +104,10 @@ bool ReadoutFit::SurelyFitsDesigned(const QString& text) {
     return width <= designedRoom_;
 }
 
-void ReadoutFit::Choose(const QString& text) {
+void ReadoutFit::Choose(const QString& text, bool italic) {
     geometry_ = designed_;
     font_ = designedFont_;
+    font_.setItalic(italic);  // slanted letters keep their upright widths
     cut_ = false;
     // Nearly every text is short enough to need no measuring as a whole.
     if (SurelyFitsDesigned(text) || Fits(font_, geometry_.width())) return;
@@ -138,12 +139,17 @@ void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {
         cutMark_->setText(QCoreApplication::translate("Kinetra", "Digits left out"));
     }
     if (cutMark_) cutMark_->setVisible(cut);
-    const QString tip = cut ? edit_->text() : QString();
+    if (!cut) {
+        if (!edit_->accessibleDescription().isEmpty()) edit_->setAccessibleDescription(QString());
+        return;
+    }
+    // The control's own tip, given just before by the update, stays above the whole value.
+    const QString own = edit_->toolTip().isEmpty() ? QString() : edit_->toolTip() + u'\n';
+    const QString tip = own + edit_->text();
     if (edit_->toolTip() != tip) edit_->setToolTip(tip);
     const QString description =
-        cut ? QCoreApplication::translate("Kinetra", "Shown cut; the whole value is %1")
-                  .arg(edit_->text())
-            : QString();
+        own + QCoreApplication::translate("Kinetra", "Shown cut; the whole value is %1")
+                  .arg(edit_->text());
     if (edit_->accessibleDescription() != description) edit_->setAccessibleDescription(description);
 }
 

@@ -16,8 +16,8 @@ namespace kinetra {
 // A longer one first widens the edit to the left, into the free space up to the control that
 // stands before it on the same row; then the font narrows, first in width (down to half),
 // then in size (down to a floor). Only a text that cannot fit even so is shown cut: its end
-// is shown, the edit is marked at its left with an ellipsis, and the whole text is its
-// tooltip. The edit's text itself, which screen readers read as its value, is always whole.
+// is shown, the edit is marked at its left with an ellipsis, and the whole text is added to
+// its tooltip. The edit's text itself, which screen readers read as its value, is always whole.
 class ReadoutFit {
 public:
     static constexpr int kMinStretch = 50;    // percent of the designed width of the letters
@@ -28,14 +28,15 @@ public:
     // font is taken as the designed one.
     ReadoutFit(QLineEdit* edit, const QRect& designed);
 
-    // Fits the edit to its present text, choosing anew only when the text changed.
-    void Update();
+    // Fits the edit to its present text, in italics or upright, choosing anew only when
+    // either changed. Runs after the update of the widget's tooltip, which it adds to.
+    void Update(bool italic);
 
     // The width available to a text in an edit of the given width, pixels.
     static int TextRoom(const QLineEdit& edit, int width);
 
 private:
-    void Choose(const QString& text);  // the place, font and cut mark for text
+    void Choose(const QString& text, bool italic);  // the place, font and cut mark for text
     // True when text fits the designed edit for certain, from its glyphs' advances alone.
     bool SurelyFitsDesigned(const QString& text);
     bool Fits(const QFont& font, int width) const;
@@ -48,6 +49,7 @@ private:
     std::vector<double> advances_;  // of the designed font's ASCII characters, pixels
     int designedRoom_ = 0;          // pixels for text in the designed edit
     QString fitted_;  // the text that the choice below was made for
+    bool fittedItalic_ = false;
     QRect geometry_;
     QFont font_;
     bool cut_ = false;

@@ -55,7 +55,9 @@ QString HiddenDigits(QLineEdit& edit) {
             continue;
         if (other->geometry().intersects(edit.geometry())) return name + "covers " + other->objectName();
     }
-    if (!edit.toolTip().isEmpty()) return name + "marked as cut";
+    for (QAction* a : edit.actions()) {
+        if (a->isVisible()) return name + "marked as cut";
+    }
     return {};
 }
 
@@ -77,6 +79,7 @@ private slots:
     void designedLookWhereTheTextFits();
     void calculatedPressureShowsWhole();
     void textTooLongIsMarkedCut();
+    void awaitingReadoutStaysSlanted();
 
 private:
     QLineEdit* edit(const char* name) const { return f->widget<QLineEdit>(name); }
@@ -165,6 +168,24 @@ void ReadoutFitTest::textTooLongIsMarkedCut() {
     show("edTemperature", "273.15");
     QVERIFY(e->toolTip().isEmpty());
     for (QAction* a : e->actions()) QVERIFY(!a->isVisible());
+}
+
+// A read-out awaiting Calculate keeps its italics when its letters narrow, and its own tip
+// when it is cut.
+void ReadoutFitTest::awaitingReadoutStaysSlanted() {
+    kinetra::TfGases& g = f->gases();
+    f->dispatch([&g] { g.edTemperature.Stale = true; });
+    show("edTemperature", "9.22337203685477E15");
+    QLineEdit* e = edit("edTemperature");
+    QVERIFY(e->font().italic());
+    const QString hidden = HiddenDigits(*e);
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+
+    const QString text = QStringLiteral("123456789012345678901234567890123456789.5");
+    show("edTemperature", text);
+    QVERIFY(e->font().italic());
+    QVERIFY2(e->toolTip().startsWith("Out of date") && e->toolTip().endsWith("\n" + text),
+             qPrintable(e->toolTip()));
 }
 
 QTEST_MAIN(ReadoutFitTest)
