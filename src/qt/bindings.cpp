@@ -192,8 +192,7 @@ constexpr const char* kAwaitingTip = QT_TRANSLATE_NOOP("Kinetra", "Out of date: 
 
 class EditBinding final : public Binding<Edit, QLineEdit> {
 public:
-    EditBinding(Edit& c, QWidget* parent)
-        : Binding(c, new QLineEdit(parent)), fit_(w_, QRect(c.Left, c.Top, c.Width, c.Height)) {
+    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)), fit_(w_) {
         // Layout properties, fixed once the window is built; setAlignment repaints even when
         // nothing changes.
         w_->setReadOnly(c_.ReadOnly);
@@ -207,31 +206,14 @@ private:
         const int margin = zoom_.Length(kLineEditMargin) - kLineEditMargin;
         if (w_->textMargins().left() != margin) w_->setTextMargins(margin, 0, margin, 0);
     }
-    // Away from actual size the text takes the font at the zoom, narrowed where the value is
-    // wider in it than at actual size.
+    // The designed place is where a text that fits stands; away from actual size the font
+    // narrows a little first where a value is wider in it, and a longer text takes more room.
     void ApplyGeometry() override {
-        Binding::ApplyGeometry();
-        FitText();
-    }
-    void FitText() {
-        if (zoom_.Percent() == 100) return;
-        ApplyFont(c_, w_, zoom_);
-        QStyleOptionFrame option;
-        option.initFrom(w_);
-        option.lineWidth = w_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, w_);
-        const int room = w_->style()
-                             ->subElementRect(QStyle::SE_LineEditContents, &option, w_)
-                             .marginsRemoved(w_->textMargins())
-                             .width() -
-                         2 * kLineEditMargin;
-        NarrowFont(room, [this] { return w_->fontMetrics().horizontalAdvance(w_->text()); });
+        fit_.Design(Designed(), w_->font(), zoom_.Factor(), c_.Stale);
     }
     void SyncOwn() override {
         const QString text = ToQString(c_.Text);
-        if (w_->text() != text) {
-            w_->setText(text);
-            FitText();
-        }
+        if (w_->text() != text) w_->setText(text);
         ShowStale();
         fit_.Update(c_.Stale);
     }

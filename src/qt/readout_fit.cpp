@@ -3,6 +3,7 @@
 #include "readout_fit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -40,9 +41,22 @@ QIcon CutMarkIcon(const QLineEdit& edit) {
 
 }  // namespace
 
-ReadoutFit::ReadoutFit(QLineEdit* edit, const QRect& designed)
-    : edit_(edit), designed_(designed), designedFont_(edit->font()), geometry_(designed),
-      font_(designedFont_) {}
+void ReadoutFit::Design(const QRect& designed, const QFont& font, double scale, bool italic) {
+    // The floor and the gap scale with the window, so that every zoom is the same picture;
+    // rounded down, so that a smaller zoom never has less room than actual size scaled.
+    scale_ = scale;
+    minPixelSize_ = std::max(1, static_cast<int>(std::floor(kMinPixelSize * scale)));
+    gap_ = static_cast<int>(std::floor(kGap * scale));
+    designed_ = designed;
+    designedFont_ = font;
+    designedFont_.setStretch(QFont::AnyStretch);
+    designedFont_.setItalic(false);
+    advances_.clear();  // the font, the style's frame or both have changed
+    fittedItalic_ = italic;
+    fitted_ = edit_->text();
+    Choose(fitted_, italic);
+    Show(geometry_, font_, cut_);
+}
 
 int ReadoutFit::TextRoom(const QLineEdit& edit, int width) {
     QStyleOptionFrame option;
@@ -74,10 +88,11 @@ int ReadoutFit::FreeLeft() const {
         if (g.bottom() < designed_.top() || g.top() > designed_.bottom()) continue;
         if (g.right() < designed_.left()) left = std::max(left, g.right() + 1);
     }
-    return std::min(designed_.left(), left + kGap);
+    return std::min(designed_.left(), left + gap_);
 }
 
 void ReadoutFit::Update(bool italic) {
+    if (designed_.isEmpty()) return;
     const QString text = edit_->text();
     if (text != fitted_ || italic != fittedItalic_) {
         fitted_ = text;
@@ -112,6 +127,17 @@ void ReadoutFit::Choose(const QString& text, bool italic) {
     // Nearly every text is short enough to need no measuring as a whole.
     if (SurelyFitsDesigned(text) || Fits(font_, geometry_.width())) return;
 
+    // Away from actual size a small font is relatively wider than the designed one: a text
+    // that fits at actual size keeps the same picture with its font a little smaller.
+    const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
+    if (scale_ != 1.0) {
+        for (int size = designedSize - 1; size >= designedSize * 4 / 5; --size) {
+            font_.setPixelSize(size);
+            if (Fits(font_, geometry_.width())) return;
+        }
+        font_.setPixelSize(designedSize);
+    }
+
     // Wider: just as wide as the text needs, in the designed font, where the space allows.
     const int frame = designed_.width() - designedRoom_;
     const int needed = TextWidth(font_, text) + kCursorWidth + frame;
@@ -123,8 +149,7 @@ void ReadoutFit::Choose(const QString& text, bool italic) {
         font_.setStretch(stretch);
         if (Fits(font_, geometry_.width())) return;
     }
-    const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
-    for (int size = designedSize - 1; size >= kMinPixelSize; --size) {
+    for (int size = designedSize - 1; size >= minPixelSize_; --size) {
         font_.setPixelSize(size);
         if (Fits(font_, geometry_.width())) return;
     }
@@ -143,8 +168,12 @@ void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {
         if (!edit_->accessibleDescription().isEmpty()) edit_->setAccessibleDescription(QString());
         return;
     }
-    // The control's own tip, given just before by the update, stays above the whole value.
-    const QString own = edit_->toolTip().isEmpty() ? QString() : edit_->toolTip() + u'\n';
+    // The control's own tip, given by the last update, stays above the whole value; a tip
+    // that already ends in the value was given here before.
+    QString own = edit_->toolTip();
+    if (own == edit_->text()) own.clear();
+    if (own.endsWith(u'\n' + edit_->text())) own.chop(edit_->text().size() + 1);
+    if (!own.isEmpty()) own += u'\n';
     const QString tip = own + edit_->text();
     if (edit_->toolTip() != tip) edit_->setToolTip(tip);
     const QString description =

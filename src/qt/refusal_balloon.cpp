@@ -68,6 +68,7 @@ void RefusalBalloon::ShowAt(QWidget* anchor, const QString& text) {
     move(at);
     raise();
     show();
+    update();  // a first showing was not always painted at once (seen at 150 % zoom)
     lifetime_->start();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);

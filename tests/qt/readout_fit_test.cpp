@@ -7,11 +7,13 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <cmath>
 #include <optional>
 
 #include "longest_readouts.h"
 #include "pupil_actions.h"
 #include "readout_fit.h"
+#include "view_zoom.h"
 
 namespace {
 
@@ -29,8 +31,9 @@ QRect TextArea(const QLineEdit& edit) {
         .adjusted(2, 0, -2, 0);
 }
 
-// Empty when the edit shows its whole text, readable and beside its neighbours; else why not.
-QString HiddenDigits(QLineEdit& edit) {
+// Empty when the edit shows its whole text, readable at the window's zoom (a factor) and
+// beside its neighbours; else why not.
+QString HiddenDigits(QLineEdit& edit, double zoom = 1.0) {
     const QString name = edit.objectName() + " \"" + edit.text() + "\": ";
     edit.grab();  // the edit scrolls its text while it paints
     const QRect area = TextArea(edit);
@@ -45,7 +48,8 @@ QString HiddenDigits(QLineEdit& edit) {
     const QFontInfo font(edit.font());
     // A stretch of 0 is the font's own width.
     const int stretch = edit.font().stretch() == 0 ? 100 : edit.font().stretch();
-    if (font.pixelSize() < kinetra::ReadoutFit::kMinPixelSize ||
+    const int floor = static_cast<int>(std::floor(kinetra::ReadoutFit::kMinPixelSize * zoom));
+    if (font.pixelSize() < floor ||
         stretch < kinetra::ReadoutFit::kMinStretch) {
         return name + QString("unreadable at %1 px, %2 %").arg(font.pixelSize()).arg(stretch);
     }
@@ -76,6 +80,8 @@ private slots:
 
     void longestTextsShowWhole_data();
     void longestTextsShowWhole();
+    void longestTextsShowWholeZoomed_data();
+    void longestTextsShowWholeZoomed();
     void designedLookWhereTheTextFits();
     void calculatedPressureShowsWhole();
     void textTooLongIsMarkedCut();
@@ -117,6 +123,25 @@ void ReadoutFitTest::longestTextsShowWhole() {
         QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
     }
     QCOMPARE(edit(name.toLatin1().constData())->text(), text);
+}
+
+void ReadoutFitTest::longestTextsShowWholeZoomed_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("75 %") << 75;
+    QTest::newRow("150 %") << 150;
+    QTest::newRow("200 %") << 200;
+}
+
+// At another zoom the free space and the fonts scale, and each read-out's longest text still
+// shows whole (the table lists each read-out's longest last).
+void ReadoutFitTest::longestTextsShowWholeZoomed() {
+    QFETCH(int, percent);
+    f->view->WindowZoom().Set(kinetra::Zoom(percent));
+    for (const LongestReadout& r : kLongestReadouts) show(r.edit, QString::fromLatin1(r.text));
+    for (const char* name : kReadOuts) {
+        const QString hidden = HiddenDigits(*edit(name), percent / 100.0);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden));
+    }
 }
 
 // Today's texts keep the layout's place and the 15-pixel font: the widest that fit the

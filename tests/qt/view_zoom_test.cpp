@@ -126,6 +126,12 @@ void ViewZoomTest::controls() {
                 QVERIFY2(w->sizeHint().width() <= r.width(), qPrintable(name));
             }
             QVERIFY2(w->fontMetrics().height() <= r.height(), qPrintable(name));
+        } else if (qobject_cast<QLineEdit*>(w)) {
+            // A read-out whose text needs more room at this zoom grows to the left.
+            QCOMPARE(r.right(), designed.right());
+            QCOMPARE(r.top(), designed.top());
+            QCOMPARE(r.height(), designed.height());
+            QVERIFY2(r.width() >= designed.width(), qPrintable(name));
         } else {
             QCOMPARE(r, designed);
         }
