@@ -561,6 +561,46 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Recorded measurements</source>
         <translation>Erfasste Messwerte</translation>
     </message>
+    <message>
+        <source>Digits left out</source>
+        <translation>Ziffern ausgelassen</translation>
+    </message>
+    <message>
+        <source>Shown cut; the whole value is %1</source>
+        <translation>Gekürzt angezeigt; der ganze Wert ist %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach ein Volumen von null oder weniger, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach einen Druck von null oder weniger, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas würde auf den absoluten Nullpunkt oder darunter abgekühlt, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Danach bliebe überhaupt kein Gas übrig, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Gas 1 hätte danach eine Menge unter null, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Gas 2 hätte danach eine Menge unter null, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Die Mengen von Gas 1 und Gas 2 ergäben zusammen nicht mehr die Gesamtmenge, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>Everything stays as it was.</source>
+        <translation>Alles bleibt, wie es war.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -561,6 +561,46 @@ La tabla se conserva tal como estaba.</translation>
         <source>Recorded measurements</source>
         <translation>Mediciones registradas</translation>
     </message>
+    <message>
+        <source>Digits left out</source>
+        <translation>Cifras omitidas</translation>
+    </message>
+    <message>
+        <source>Shown cut; the whole value is %1</source>
+        <translation>Mostrado recortado; el valor completo es %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
+        <translation>Este cambio no se hizo: el gas quedaría con un volumen de cero o menos, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
+        <translation>Este cambio no se hizo: el gas quedaría con una presión de cero o menos, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
+        <translation>Este cambio no se hizo: el gas se enfriaría hasta el cero absoluto o por debajo, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
+        <translation>Este cambio no se hizo: no quedaría nada de gas, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
+        <translation>Este cambio no se hizo: el gas 1 tendría una cantidad menor que cero, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
+        <translation>Este cambio no se hizo: el gas 2 tendría una cantidad menor que cero, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
+        <translation>Este cambio no se hizo: las cantidades del gas 1 y del gas 2 ya no sumarían el total, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>Everything stays as it was.</source>
+        <translation>Todo sigue como estaba.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

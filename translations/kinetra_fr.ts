@@ -561,6 +561,46 @@ Le tableau reste inchangé.</translation>
         <source>Recorded measurements</source>
         <translation>Mesures relevées</translation>
     </message>
+    <message>
+        <source>Digits left out</source>
+        <translation>Chiffres omis</translation>
+    </message>
+    <message>
+        <source>Shown cut; the whole value is %1</source>
+        <translation>Affichage tronqué&#xa0;; la valeur entière est %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: le gaz aurait un volume nul ou négatif, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: le gaz aurait une pression nulle ou négative, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: le gaz serait refroidi jusqu’au zéro absolu ou en dessous, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: il ne resterait plus du tout de gaz, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: le gaz 1 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: le gaz 2 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: les quantités du gaz 1 et du gaz 2 ne donneraient plus le total, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>Everything stays as it was.</source>
+        <translation>Tout reste comme avant.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>
