@@ -21,18 +21,18 @@ SETTLED = 10000   # actions after which the memory must stay flat
 CLIENT = 1150 * 745  # the main window's client area in pixels
 
 
-def run(args, platform="offscreen"):
-    env = dict(os.environ, QT_QPA_PLATFORM=platform)
+def run(args, platform="offscreen", **extra_env):
+    env = dict(os.environ, QT_QPA_PLATFORM=platform, **extra_env)
     done = subprocess.run(args, env=env, capture_output=True, text=True)
     if done.returncode != 0:
         sys.exit(f"{' '.join(args)} failed:\n{done.stdout}\n{done.stderr}")
     return done.stdout, done.stderr
 
 
-def qtest_csv(exe, *extra, platform="offscreen"):
+def qtest_csv(exe, *extra, platform="offscreen", **extra_env):
     """(function, tag) -> value per iteration, from QTest's csv output, and the rows of the
     benchmark's own "area" lines: (function, tag) -> repainted pixels."""
-    out, _ = run([exe, *extra, "-o", "-,csv"], platform)
+    out, _ = run([exe, *extra, "-o", "-,csv"], platform, **extra_env)
     figures, areas = {}, {}
     for row in csv.reader(io.StringIO(out)):
         if len(row) >= 4 and row[2] in ("InstructionReads", "WalltimeMilliseconds"):
@@ -118,6 +118,33 @@ def main():
     ratio_row("page step on tbVolume under rbBoyle, 1000 circles, at 200 %",
               ir[("zoomedStep", tag)] / 2, ir[("zoomedRepaint", tag)], 1.5,
               wall[("zoomedStep", tag)] / 2, wall[("zoomedRepaint", tag)])
+
+    print("diagram and measurements (callgrind, then wall clock) ...", file=sys.stderr)
+    # The main thread's instructions alone: Qt hands the large fills of a window's first full
+    # paint to worker threads, and callgrind would add what they did then to every figure.
+    ir, _ = qtest_csv(exe("record_bench"), "-callgrind", VALGRIND_OPTS="--separate-threads=yes")
+    wall, _ = qtest_csv(exe("record_bench"), "-median", str(MEDIAN))
+    for (function, tag), steps in ir.items():
+        if function != "pageStep" or tag.endswith("diagram closed"):
+            continue
+        law_slider, windows = tag.split(", ", 1)
+        closed = (function, f"{law_slider}, diagram closed")
+        law, slider = law_slider.split()
+        ratio_row(f"page step on {slider} under {law}, 1000 circles, {windows} (floor: closed)",
+                  steps / 2, ir[closed] / 2, 2, wall[(function, tag)] / 2, wall[closed] / 2)
+    # Record's own work, then with the repaints it asks for, each beside an action that changes
+    # nothing; 1 ms of work is taken as 3,000,000 instructions (1.5 per cycle at 2 GHz).
+    for tag, floor_tag, target in (
+            ("Record, 10000 rows", "an action that changes nothing, 10000 rows", 3_000_000),
+            ("Record and the repaints it asks for, 10000 rows",
+             "an action that changes nothing and its repaints, 10000 rows", None)):
+        value, floor = ir[("record", tag)], ir[("record", floor_tag)]
+        more = value - floor
+        rows.append([f"{tag.replace('10000', '10,000')}, diagram and table open (floor: an empty action)",
+                     f"{value:,.0f}", f"{floor:,.0f}", f"{more:+,.0f}",
+                     "" if target is None else f"<= +{target:,} (1 ms)",
+                     "" if target is None else ("pass" if more <= target else "FAIL"),
+                     f"{wall[('record', tag)]:.3f} ms", f"{wall[('record', floor_tag)]:.3f} ms"])
 
     print("window logic ...", file=sys.stderr)
     ir, _ = qtest_csv(exe("logic_bench"), "-callgrind")

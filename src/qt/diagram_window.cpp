@@ -3,17 +3,15 @@
 
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
-#include <QLegend>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QVBoxLayout>
 
 #include <vector>
 
 #include "bindings.h"
 #include "diagram.h"
+#include "diagram_canvas.h"
 #include "gases.h"
 #include "measurements.h"
 #include "recorded_points.h"
@@ -23,7 +21,6 @@ namespace kinetra {
 
 namespace {
 
-constexpr qreal kPresentSize = 13;  // pixels across the present point's marker
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                    Qt::WindowCloseButtonHint;
@@ -43,22 +40,7 @@ void ShowAxis(QCategoryAxis& axis, const DiagramAxis& a) {
     axis.setTitleText(ToQString(a.Title));
 }
 
-void Colour(QScatterSeries& series, const QColor& fill, const QColor& rim) {
-    series.setColor(fill);
-    series.setBorderColor(rim);
-}
-
 }  // namespace
-
-const QColor& DiagramWindowView::PresentColour() {
-    static const QColor colour(0, 0, 160);
-    return colour;
-}
-
-const QColor& DiagramWindowView::OutsideColour() {
-    static const QColor colour(255, 0, 0);
-    return colour;
-}
 
 DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
                                      const TfMeasurements& measurements, Dispatcher& dispatcher)
@@ -67,40 +49,29 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
 
-    chart_ = new QChart;
-    chart_->legend()->setAlignment(Qt::AlignBottom);
-    chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    canvas_ = new DiagramCanvas(this);
+    canvas_->setObjectName(QStringLiteral("chDiagram"));
+    // The window's one control takes the focus, so that the window's keys reach it.
+    canvas_->setFocusPolicy(Qt::StrongFocus);
+    canvas_->setAccessibleName(Translated(form.Caption));
+    QChart& chart = canvas_->Chart();
     curve_ = new QLineSeries;
-    recordedKey_ = new QScatterSeries;
-    present_ = new QScatterSeries;
-    present_->append(0.0, 0.0);
-    present_->setMarkerSize(kPresentSize);
-    recordedKey_->setMarkerSize(RecordedPoints::kMarkerSize);
-    Colour(*recordedKey_, QColor(255, 140, 0), QColor(90, 50, 0));
-    for (QAbstractSeries* s : std::initializer_list<QAbstractSeries*>{curve_, recordedKey_, present_}) {
-        chart_->addSeries(s);
-    }
+    chart.addSeries(curve_);
     axisX_ = NewAxis();
     axisY_ = NewAxis();
-    chart_->addAxis(axisX_, Qt::AlignBottom);
-    chart_->addAxis(axisY_, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart_->series()) {
-        s->attachAxis(axisX_);
-        s->attachAxis(axisY_);
-    }
-    recorded_ = new RecordedPoints(*chart_);
-    connect(chart_, &QChart::plotAreaChanged, this, [this] { recorded_->PlotAreaChanged(); });
-
-    view_ = new QChartView(chart_, this);
-    view_->setObjectName(QStringLiteral("chDiagram"));
-    view_->setRenderHint(QPainter::Antialiasing);
+    chart.addAxis(axisX_, Qt::AlignBottom);
+    chart.addAxis(axisY_, Qt::AlignLeft);
+    curve_->attachAxis(axisX_);
+    curve_->attachAxis(axisY_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view_);
+    layout->addWidget(canvas_);
 
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);
 }
+
+QChart* DiagramWindowView::Chart() const { return &canvas_->Chart(); }
 
 void DiagramWindowView::Sync() {
     if (form_.Visible) {
@@ -116,21 +87,25 @@ void DiagramWindowView::ShowDiagram(const LawDiagram& d) {
     const bool xChanged = all || shown_->X != d.X, yChanged = all || shown_->Y != d.Y;
     if (xChanged) ShowAxis(*axisX_, d.X);
     if (yChanged) ShowAxis(*axisY_, d.Y);
-    if (xChanged || yChanged) recorded_->SetRanges(d.X.Min, d.X.Max, d.Y.Min, d.Y.Max);
+    if (xChanged || yChanged) canvas_->SetRanges(d.X.Min, d.X.Max, d.Y.Min, d.Y.Max);
     if (all || shown_->Curve != d.Curve) {
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(d.Curve.size()));
         for (const PlotPoint& p : d.Curve) points.append(QPointF(p.X, p.Y));
         curve_->replace(points);
     }
-    if (all || shown_->Title != d.Title) chart_->setTitle(ToQString(d.Title));
-    if (all || shown_->CurveName != d.CurveName) curve_->setName(ToQString(d.CurveName));
-    if (all || shown_->Present != d.Present) present_->replace(0, QPointF(d.Present.X, d.Present.Y));
-    if (all || shown_->PresentOutside != d.PresentOutside) {
-        Colour(*present_, d.PresentOutside ? OutsideColour() : PresentColour(), Qt::white);
+    if (all || shown_->Title != d.Title) Chart()->setTitle(ToQString(d.Title));
+    canvas_->SetPresent(d.Present, d.PresentOutside);
+    canvas_->SetLegendEntry(DiagramLegend::Curve, ToQString(d.CurveName), curve_->color(),
+                            curve_->color());
+    canvas_->SetLegendEntry(DiagramLegend::Recorded, ToQString(d.RecordedName),
+                            RecordedPoints::Fill(), RecordedPoints::Rim());
+    canvas_->SetLegendEntry(DiagramLegend::Present, ToQString(d.PresentName),
+                            canvas_->Present().Colour(), Qt::white);
+    // What a screen reader says of the picture: the law with its values, and the state.
+    if (all || shown_->Title != d.Title || shown_->PresentName != d.PresentName) {
+        canvas_->setAccessibleDescription(ToQString(d.Title + ". " + d.PresentName + "."));
     }
-    if (all || shown_->PresentName != d.PresentName) present_->setName(ToQString(d.PresentName));
-    if (all || shown_->RecordedName != d.RecordedName) recordedKey_->setName(ToQString(d.RecordedName));
     shown_ = d;
 }
 
@@ -147,9 +122,9 @@ void DiagramWindowView::ShowRecorded(Law law) {
         if (rows[i].LawCode == law) points.push_back(RecordedPoint(law, rows[i].Values));
     }
     if (grew) {
-        recorded_->AddPoints(points);
+        canvas_->AddRecorded(points);
     } else {
-        recorded_->SetPoints(std::move(points));
+        canvas_->SetRecorded(std::move(points));
     }
     recordedLaw_ = law;
     recordedVersion_ = table.Version();

@@ -14,13 +14,11 @@
 
 class QCategoryAxis;
 class QChart;
-class QChartView;
 class QLineSeries;
-class QScatterSeries;
 
 namespace kinetra {
 
-class RecordedPoints;
+class DiagramCanvas;
 class TfDiagram;
 class TfGases;
 class TfMeasurements;
@@ -34,16 +32,11 @@ public:
     // diagram and hands the chart only what changed since the last time.
     void Sync() override;
 
-    QChartView* ChartView() const { return view_; }
-    QChart* Chart() const { return chart_; }
+    DiagramCanvas* Canvas() const { return canvas_; }
+    QChart* Chart() const;
     QLineSeries* Curve() const { return curve_; }
-    QScatterSeries* PresentPoint() const { return present_; }
     QCategoryAxis* AxisX() const { return axisX_; }
     QCategoryAxis* AxisY() const { return axisY_; }
-    RecordedPoints* Recorded() const { return recorded_; }
-
-    static const QColor& PresentColour();  // the present point within the sliders' ranges
-    static const QColor& OutsideColour();  // and outside them: the red of the slider labels
 
 protected:
     // Closing only hides the window, through the logic.
@@ -57,13 +50,9 @@ private:
     const TfGases& gases_;
     const TfMeasurements& measurements_;
     Dispatcher& dispatcher_;
-    QChartView* view_;
-    QChart* chart_;
+    DiagramCanvas* canvas_;
     QLineSeries* curve_;
-    QScatterSeries* present_;
-    QScatterSeries* recordedKey_;  // no points: the legend's entry for the recorded points
     QCategoryAxis *axisX_, *axisY_;
-    RecordedPoints* recorded_;
     std::optional<LawDiagram> shown_;
     // The table as the recorded points last took it: the law, the table's version, its rows
     // and the serial of the last of them.

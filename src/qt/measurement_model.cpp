@@ -31,6 +31,11 @@ const Measurement* MeasurementModel::RowAt(int row) const {
     return it != rows.end() && it->Serial == serial ? &*it : nullptr;
 }
 
+quint64 MeasurementModel::SerialAt(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_.size()) return 0;
+    return shown_[static_cast<std::size_t>(row)];
+}
+
 QVariant MeasurementModel::data(const QModelIndex& index, int role) const {
     const Measurement* row = index.isValid() ? RowAt(index.row()) : nullptr;
     if (!row) return {};

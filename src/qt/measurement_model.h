@@ -26,6 +26,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The serial of the table's row that a row of the model stands for; 0 for none.
+    quint64 SerialAt(int row) const;
+
     // Catches up with the table: removed rows and rows added at the end are announced as
     // such, so that a view keeps its place and the selection of the rows that stay; a new
     // separator rewrites the cells. True when rows were added. Costs nothing when neither the

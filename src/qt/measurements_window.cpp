@@ -20,6 +20,7 @@
 #include "bindings.h"
 #include "file_saving.h"
 #include "gases.h"
+#include "measurement_cells.h"
 #include "measurement_model.h"
 #include "measurements.h"
 #include "translation.h"
@@ -85,10 +86,19 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("tvMeasurements"));
     table_->setModel(model_);
+    cells_ = new MeasurementCells(*model_, table_);
+    table_->setItemDelegate(cells_);
+    // A row's texts change only with the separator; removed rows' texts are let go.
+    connect(model_, &QAbstractItemModel::dataChanged, cells_, &MeasurementCells::Forget);
+    connect(model_, &QAbstractItemModel::rowsRemoved, cells_, &MeasurementCells::Forget);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
+    // Rows told apart by their shade rather than by a grid: the grid's lines cost a new row's
+    // repaint as much as its texts.
+    table_->setShowGrid(false);
+    table_->setAlternatingRowColors(true);
     // The number is a column of its own; row heads would repeat it.
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);

@@ -18,6 +18,7 @@ class QTableView;
 
 namespace kinetra {
 
+class MeasurementCells;
 class MeasurementModel;
 class TfGases;
 class TfMeasurements;
@@ -58,6 +59,7 @@ private:
     QWidget& main_;
     Dispatcher& dispatcher_;
     MeasurementModel* model_;
+    MeasurementCells* cells_;
     QTableView* table_;
     QPushButton *btRecord_, *btDelete_, *btClear_, *btCopy_, *btSave_;
     QAction *record_, *copy_, *delete_;

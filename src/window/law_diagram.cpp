@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "checked.h"
+#include "constants.h"
 #include "float_error.h"
 #include "gas_laws.h"
 #include "gases.h"
@@ -48,9 +49,10 @@ Range SliderRange(const TfGases& g, Column quantity) {
     switch (quantity) {
     case Column::Volume: return {g.tbVolume.Min() / 10.0, g.tbVolume.Max() / 10.0};
     case Column::Pressure:
-        return {(g.tbPressure.Min() / 100.0) * 101.325, (g.tbPressure.Max() / 100.0) * 101.325};
+        return {(g.tbPressure.Min() / 100.0) * KilopascalsPerAtmosphere,
+                (g.tbPressure.Max() / 100.0) * KilopascalsPerAtmosphere};
     case Column::Temperature:
-        return {g.tbTemperature.Min() + 273.15, g.tbTemperature.Max() + 273.15};
+        return {g.tbTemperature.Min() + ZeroCelsius, g.tbTemperature.Max() + ZeroCelsius};
     default: break;
     }
     return {g.tbGas1.Min() / 100.0 + g.tbGas2.Min() / 100.0,

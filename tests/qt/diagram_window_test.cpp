@@ -5,10 +5,8 @@
 #include <QAction>
 #include <QCategoryAxis>
 #include <QChart>
-#include <QChartView>
 #include <QTableView>
 #include <QLineSeries>
-#include <QScatterSeries>
 
 #include <optional>
 
@@ -17,6 +15,9 @@
 #include "measurements.h"
 #include "measurements_window.h"
 #include "pupil_actions.h"
+#include "diagram_canvas.h"
+#include "diagram_legend.h"
+#include "present_point.h"
 #include "recorded_points.h"
 #include "view_fixture.h"
 
@@ -37,7 +38,7 @@ double Formula(int law, const GasState& s, double x) {
 }
 
 // The state's values on the two axes of the law.
-QPointF StatePoint(int law, const GasState& s) {
+PlotPoint StatePoint(int law, const GasState& s) {
     switch (law) {
     case 1: return {s.Temperature, s.Pressure};
     case 2: return {s.Temperature, s.Volume};
@@ -140,8 +141,16 @@ void DiagramWindowTest::curveThroughTheSeries() {
     for (const QPointF& p : curve) {
         QVERIFY(diagram().AxisY()->min() <= p.y() && p.y() <= diagram().AxisY()->max());
     }
-    QCOMPARE(diagram().PresentPoint()->points(), QList<QPointF>{StatePoint(law, s)});
-    QCOMPARE(diagram().PresentPoint()->color(), DiagramWindowView::PresentColour());
+    const PresentPoint* present = &diagram().Canvas()->Present();
+    QCOMPARE(present->Value(), StatePoint(law, s));
+    QCOMPARE(present->Colour(), PresentPoint::WithinColour());
+    // Where the chart would place that value on its own axes.
+    const QPointF expected = diagram().Chart()->mapToPosition(
+        QPointF(present->Value().X, present->Value().Y), diagram().Curve());
+    QVERIFY2((present->Position() - expected).manhattanLength() < 0.01,
+             qPrintable(QStringLiteral("at %1, %2, the chart's place %3, %4")
+                            .arg(present->Position().x()).arg(present->Position().y())
+                            .arg(expected.x()).arg(expected.y())));
 }
 
 void DiagramWindowTest::followsTheActions() {
@@ -149,7 +158,7 @@ void DiagramWindowTest::followsTheActions() {
     act("pick Temperature; track tbVolume +");
     const GasState before = f->gases().State();
     // Moving the volume moves the point along; the isotherm stays until Calculate.
-    QCOMPARE(diagram().PresentPoint()->points().front().x(), before.Volume);
+    QCOMPARE(diagram().Canvas()->Present().Value().X, before.Volume);
     QCOMPARE(diagram().Curve()->points().front().y(),
              ((before.Quantity * R) * before.Temperature) / 10.0);
     act("press btCalc");
@@ -164,21 +173,22 @@ void DiagramWindowTest::followsTheActions() {
 
 void DiagramWindowTest::hiddenIsLeftAlone() {
     QSignalSpy curve(diagram().Curve(), &QXYSeries::pointsReplaced);
-    QSignalSpy point(diagram().PresentPoint(), &QXYSeries::pointReplaced);
+    const QPointF where = diagram().Canvas()->Present().Position();
     act("click rbBoyle; track tbVolume +; track tbPressure -; click rbCharles");
     f->dispatch([] { fMeasurements->btRecordClick(); });
-    QCOMPARE(curve.count() + point.count(), 0);
+    QCOMPARE(curve.count(), 0);
+    QCOMPARE(diagram().Canvas()->Present().Position(), where);
+    QVERIFY(diagram().Canvas()->Recorded().Points().empty());
     QVERIFY(diagram().isHidden());
 
     openDiagram();
     QCOMPARE(curve.count(), 1);
-    QCOMPARE(point.count(), 1);
-    QCOMPARE(diagram().PresentPoint()->points().front(), StatePoint(2, f->gases().State()));
+    QCOMPARE(diagram().Canvas()->Present().Value(), StatePoint(2, f->gases().State()));
+    QCOMPARE(diagram().Canvas()->Recorded().Points().size(), std::size_t(1));
     // An action that changes nothing drawn hands the chart nothing.
     f->dispatch([] { fGases->mHelpHelp.Click(); });
     f->dispatch([] { fGases->mHelpHelp.Click(); });
     QCOMPARE(curve.count(), 1);
-    QCOMPARE(point.count(), 1);
 }
 
 void DiagramWindowTest::outsideIsRedAtTheEdge() {
@@ -192,15 +202,17 @@ void DiagramWindowTest::outsideIsRedAtTheEdge() {
         g.btCalc.Click();
     });
     QVERIFY(g.State().Volume > 80.0);
-    QScatterSeries* point = diagram().PresentPoint();
-    QCOMPARE(point->points(), (QList<QPointF>{{80.0, g.State().Pressure}}));
-    QCOMPARE(point->color(), DiagramWindowView::OutsideColour());
-    QCOMPARE(point->name(), QStringLiteral("Present state: 285.2 L, 28.371 kPa"));
+    const PresentPoint* point = &diagram().Canvas()->Present();
+    const DiagramLegend* legend = &diagram().Canvas()->Legend();
+    QCOMPARE(point->Value(), (PlotPoint{80.0, g.State().Pressure}));
+    QCOMPARE(point->Colour(), PresentPoint::OutsideColour());
+    QCOMPARE(legend->Fill(DiagramLegend::Present), PresentPoint::OutsideColour());
+    QCOMPARE(legend->Text(DiagramLegend::Present), QStringLiteral("Present state: 285.2 L, 28.371 kPa"));
 
     f->dispatch([&g] { g.mFileReset.Click(); });
-    QCOMPARE(point->points(), (QList<QPointF>{{22.4, 101.325}}));
-    QCOMPARE(point->color(), DiagramWindowView::PresentColour());
-    QCOMPARE(point->name(), QStringLiteral("Present state"));
+    QCOMPARE(point->Value(), (PlotPoint{22.4, 101.325}));
+    QCOMPARE(point->Colour(), PresentPoint::WithinColour());
+    QCOMPARE(legend->Text(DiagramLegend::Present), QStringLiteral("Present state"));
 }
 
 void DiagramWindowTest::recordedPointsOfTheLaw() {
@@ -224,7 +236,7 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
     const auto pressure = [](const ReadoutValues& v) { return v.Pressure; };
     const auto kelvin = [](const ReadoutValues& v) { return v.Temperature; };
 
-    RecordedPoints* recorded = diagram().Recorded();
+    const RecordedPoints* recorded = &diagram().Canvas()->Recorded();
     QCOMPARE(recorded->Points(), (std::vector<PlotPoint>{at(2, kelvin, volume)}));
     act("click rbBoyle");
     QCOMPARE(recorded->Points(), (std::vector<PlotPoint>{at(0, volume, pressure),
@@ -237,9 +249,9 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
     // The point is painted: the marker's colour shows where the row lies, the present
     // state having moved away from it.
     act("track tbVolume - 2");
-    const QPointF scene = diagram().Chart()->mapToScene(recorded->Position(recorded->Points()[1]));
-    const QPoint pixel = diagram().ChartView()->mapFromScene(scene);
-    const QImage picture = diagram().ChartView()->grab().toImage();
+    // The canvas shows the chart at its own origin.
+    const QPoint pixel = recorded->Position(recorded->Points()[1]).toPoint();
+    const QImage picture = diagram().Canvas()->grab().toImage();
     const QColor shown = picture.pixelColor(pixel * picture.devicePixelRatio());
     QVERIFY2(shown.red() > 200 && shown.green() > 100 && shown.green() < 180 && shown.blue() < 60,
              qPrintable(shown.name()));

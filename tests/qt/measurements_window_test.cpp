@@ -113,7 +113,7 @@ void MeasurementsWindowTest::recordFromEveryWindow() {
     int expected = 0;
     for (QWidget* w : {main, help, diagram, static_cast<QWidget*>(&window())}) {
         QApplication::setActiveWindow(w);
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        QVERIFY2(QTest::qWaitForWindowActive(w), qPrintable(w->objectName()));
         QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(m().Table.Rows().size(), std::size_t(++expected));
     }

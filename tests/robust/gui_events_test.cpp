@@ -30,7 +30,6 @@
 #include <QChart>
 #include <QClipboard>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QTableView>
 
 #include "about_notice.h"
@@ -41,6 +40,7 @@
 #include "help.h"
 #include "diagram.h"
 #include "diagram_window.h"
+#include "diagram_canvas.h"
 #include "help_window.h"
 #include "law_diagram.h"
 #include "measurement_model.h"
@@ -526,8 +526,7 @@ QString GuiEventsTest::mismatch() const {
         return QStringLiteral("the table's last row differs");
     if (fDiagram->Visible) {
         const LawDiagram d = DiagramOf(g, fMeasurements->Texts);
-        const QList<QPointF> present = diagram().PresentPoint()->points();
-        if (present != QList<QPointF>{QPointF(d.Present.X, d.Present.Y)})
+        if (diagram().Canvas()->Present().Value() != d.Present)
             return QStringLiteral("the diagram's present point differs");
         const QList<QPointF> curve = diagram().Curve()->points();
         if (curve.size() != static_cast<qsizetype>(d.Curve.size()) ||

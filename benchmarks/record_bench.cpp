@@ -1,0 +1,192 @@
+// The diagram and the measurements through the real view: a page step with the diagram open,
+// and with 10,000 recorded rows in both windows, beside the same step with the diagram
+// closed; and Record itself with those rows, beside an action that changes nothing.
+#include <QtTest>
+
+#include <optional>
+
+#include "constants.h"
+#include "diagram.h"
+#include "law_diagram.h"
+#include "measurements.h"
+#include "view_fixture.h"
+
+using namespace kinetra;
+
+namespace {
+
+// Ten mol in all, at 50 L: a box of 1000 circles, as in the page-step benchmark.
+constexpr GasState kThousandCircles{50.0, 454.17822, ZeroCelsius, 5.0, 5.0, 10.0};
+constexpr int kRows = 10000;
+
+enum class Windows { DiagramClosed, DiagramOpen, DiagramAndRows };
+
+// Puts value into the read-out field of a plotted column.
+void SetColumn(ReadoutValues& r, Column c, double value) {
+    switch (c) {
+    case Column::Volume: r.Volume = value; break;
+    case Column::Pressure: r.Pressure = value; break;
+    case Column::Temperature: r.Temperature = value; break;
+    default: r.Gas = value; break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Windows)
+
+class RecordBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareToolkit(); }
+    void cleanup() { p_.reset(); }
+
+    void pageStep_data();
+    void pageStep();
+    void record_data();
+    void record();
+
+private:
+    // The program with 1000 circles under the law, its windows as asked.
+    void start(const QString& law, Windows windows);
+    // Rows of the present law spread along its curve, all in the diagram, then shown.
+    void recordAlongTheCurve(int rows);
+    static void settle() { QCoreApplication::processEvents(); }
+    // A page step on the slider, with the repaint it asks for; and one down and one up.
+    static void step(QSlider* slider, bool up);
+    static void stepDownAndUp(QSlider* slider);
+    // One action through the dispatch point, and the repaints it asks for when repaint is set.
+    void act(const std::function<void()>& action, bool repaint);
+
+    std::optional<RunningProgram> p_;
+};
+
+void RecordBench::pageStep_data() {
+    QTest::addColumn<QString>("law");
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<Windows>("windows");
+    const char* rows[][2] = {{"rbBoyle", "tbVolume"},     {"rbAmontons", "tbTemperature"},
+                             {"rbCharles", "tbTemperature"}, {"rbAvogadro", "tbVolume"},
+                             {"rbIdeal", "tbPressure"}};
+    const std::pair<Windows, const char*> cases[] = {
+        {Windows::DiagramClosed, "diagram closed"},
+        {Windows::DiagramOpen, "diagram open"},
+        {Windows::DiagramAndRows, "diagram and table open, 10000 rows"}};
+    for (const auto& [windows, name] : cases) {
+        for (const auto& row : rows) {
+            QTest::addRow("%s %s, %s", row[0], row[1], name) << row[0] << row[1] << windows;
+        }
+    }
+}
+
+void RecordBench::start(const QString& law, Windows windows) {
+    p_.emplace();
+    QVERIFY(p_->exposed());
+    TfGases& g = p_->gases();
+    p_->dispatch([&g] {
+        g.tbGas1.SetPosition(g.tbGas1.Max());
+        g.tbGas2.SetPosition(g.tbGas2.Max());
+    });
+    g.SetState(kThousandCircles);
+    const int position = static_cast<int>(kThousandCircles.Volume * 10);
+    p_->dispatch([&g, position] { g.tbVolume.SetPosition(position); });
+    for (RadioButton* rb : g.Laws.Buttons()) {
+        if (QString::fromStdString(rb->Name) == law) p_->dispatch([rb] { rb->SetChecked(true); });
+    }
+    if (g.rbIdeal.Checked()) p_->dispatch([&g] { g.cbResult.UserPick(0); });
+    if (windows != Windows::DiagramClosed) p_->dispatch([&g] { g.mViewDiagram.Click(); });
+    if (windows == Windows::DiagramAndRows) {
+        p_->dispatch([&g] { g.mViewMeasurements.Click(); });
+        recordAlongTheCurve(kRows);
+    }
+    p_->dispatch([&g] { g.Show(); });
+    // The windows' first paints, and whatever the toolkit defers to them, before the steps.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    QTest::qWait(50);
+    settle();
+}
+
+void RecordBench::recordAlongTheCurve(int rows) {
+    const LawDiagram d = DiagramOf(p_->gases(), fMeasurements->Texts);
+    ReadoutValues values = p_->gases().ShownReadouts;
+    for (int i = 0; i < rows; ++i) {
+        const PlotPoint& p = d.Curve[static_cast<std::size_t>(i % (kCurveSteps + 1))];
+        // Each row a little off the curve, so that the rows are all different points.
+        SetColumn(values, d.X.Quantity, p.X);
+        SetColumn(values, d.Y.Quantity, p.Y * (1.0 + 1e-4 * (i / (kCurveSteps + 1))));
+        fMeasurements->Table.Add(d.Mode, values);
+    }
+    p_->dispatch([] {});
+    settle();
+}
+
+void RecordBench::step(QSlider* w, bool up) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, BesideHandle(*w, up));
+    settle();
+}
+
+void RecordBench::stepDownAndUp(QSlider* w) {
+    step(w, false);
+    step(w, true);
+}
+
+void RecordBench::act(const std::function<void()>& action, bool repaint) {
+    p_->dispatch(action);
+    if (repaint) settle();
+}
+
+void RecordBench::pageStep() {
+    QFETCH(QString, law);
+    QFETCH(QString, slider);
+    QFETCH(Windows, windows);
+    start(law, windows);
+    auto* w = p_->widget<QSlider>(slider.toStdString());
+    QVERIFY(w && w->isEnabled());
+    QCOMPARE(fDiagram->Visible, windows != Windows::DiagramClosed);
+    // The first steps fill the toolkit's caches; the measured ones find them warm.
+    const int before = w->value();
+    step(w, false);
+    QVERIFY2(w->value() != before, "the click missed the track");
+    step(w, true);
+    stepDownAndUp(w);
+    // One iteration is a page step down and one back up, so half of it is one step.
+    QBENCHMARK { stepDownAndUp(w); }
+}
+
+void RecordBench::record_data() {
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<bool>("repaint");
+    QTest::newRow("Record, 10000 rows") << true << false;
+    QTest::newRow("an action that changes nothing, 10000 rows") << false << false;
+    QTest::newRow("Record and the repaints it asks for, 10000 rows") << true << true;
+    QTest::newRow("an action that changes nothing and its repaints, 10000 rows") << false << true;
+}
+
+void RecordBench::record() {
+    QFETCH(bool, record);
+    QFETCH(bool, repaint);
+    start(QStringLiteral("rbBoyle"), Windows::DiagramAndRows);
+    QCOMPARE(fMeasurements->Table.Rows().size(), std::size_t(kRows));
+    const std::function<void()> action = record ? std::function<void()>([] { fMeasurements->btRecordClick(); })
+                                                : std::function<void()>([] {});
+    act(action, true);
+    if (repaint) {
+        QBENCHMARK { act(action, true); }
+    } else {
+        // The logic's work and every view's update, up to the repaints they ask Qt for.
+        QBENCHMARK { act(action, false); }
+        settle();
+    }
+    QVERIFY(fMeasurements->Table.Rows().size() > std::size_t(kRows) || !record);
+}
+
+int main(int argc, char** argv) {
+    QApplication toolkit(argc, argv);
+    QuietOffscreenWarnings();
+    RecordBench bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+#include "record_bench.moc"

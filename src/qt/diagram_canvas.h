@@ -1,0 +1,61 @@
+// The diagram on screen: Qt Charts paints the chart into a picture that is kept until a part
+// of the chart changes; the recorded points, the legend and the present point are painted
+// over it.
+#pragma once
+
+#include <QGraphicsScene>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
+#include "diagram_legend.h"
+#include "plot_mapping.h"
+#include "present_point.h"
+#include "recorded_points.h"
+
+class QChart;
+
+namespace kinetra {
+
+// A slider step moves the present point and, while the state lies outside, changes the
+// legend's last text; Record adds a point. Shown through a chart view, each of them had the
+// view ask every item of the chart under the changed squares to paint itself again; here
+// they copy those squares from the pictures and paint what changed.
+class DiagramCanvas final : public QWidget {
+public:
+    explicit DiagramCanvas(QWidget* parent);
+
+    QChart& Chart() const { return *chart_; }
+    const RecordedPoints& Recorded() const { return recorded_; }
+    const PresentPoint& Present() const { return present_; }
+    const DiagramLegend& Legend() const { return legend_; }
+
+    void SetPresent(const PlotPoint& value, bool outside);
+    void SetRecorded(std::vector<PlotPoint> points);
+    void AddRecorded(const std::vector<PlotPoint>& points);
+    void SetLegendEntry(DiagramLegend::Entry entry, const QString& text, const QColor& fill,
+                        const QColor& rim);
+    // The axes' ranges, by which the recorded and the present point are placed.
+    void SetRanges(double xMin, double xMax, double yMin, double yMax);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void PlotAreaChanged(const QRectF& area);
+    void SetMapping(const PlotMapping& mapping);
+    // Has the chart paint the parts of the picture that changed.
+    void RenderStale();
+
+    QGraphicsScene scene_;
+    QChart* chart_;
+    RecordedPoints recorded_;
+    PresentPoint present_;
+    DiagramLegend legend_;
+    PlotMapping mapping_;
+    QImage picture_;   // the chart as Qt Charts paints it, at the screen's pixel ratio
+    QRegion stale_;    // parts of the picture that the chart has changed since
+};
+
+}  // namespace kinetra

@@ -1,0 +1,82 @@
+// Laying out and painting the diagram's legend line.
+#include "diagram_legend.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include "present_point.h"
+#include "recorded_points.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr qreal kPadding = 4;   // pixels above and below the text
+constexpr qreal kSign = 14;     // pixels across an entry's sign
+constexpr qreal kGap = 6;       // between a sign and its text
+constexpr qreal kBetween = 18;  // between one entry and the next
+
+}  // namespace
+
+DiagramLegend::DiagramLegend(const QFont& font, const QColor& textColour)
+    : font_(font), textColour_(textColour) {}
+
+qreal DiagramLegend::Height() const { return QFontMetricsF(font_).height() + 2 * kPadding; }
+
+qreal DiagramLegend::EntryLeft(int entry) const {
+    qreal x = left_;
+    for (int i = 0; i < entry; ++i) x += kSign + kGap + entries_[i].width + kBetween;
+    return x;
+}
+
+QRectF DiagramLegend::SetEntry(Entry entry, const QString& text, const QColor& fill,
+                               const QColor& rim) {
+    Item& e = entries_[entry];
+    if (e.text == text && e.fill == fill && e.rim == rim) return {};
+    // The entries after this one move when its text changes width; those before stay.
+    const qreal from = EntryLeft(entry);
+    e = {text, fill, rim, QFontMetricsF(font_).horizontalAdvance(text)};
+    return {from, top_, right_ - from, Height()};
+}
+
+void DiagramLegend::Place(qreal left, qreal right, qreal top) {
+    left_ = left;
+    right_ = right;
+    top_ = top;
+}
+
+void DiagramLegend::Paint(QPainter& painter, const QRectF& exposed) const {
+    if (!exposed.intersects(Rect())) return;
+    painter.save();
+    painter.setFont(font_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font_);
+    const qreal middle = top_ + Height() / 2;
+    qreal x = left_;
+    for (int i = 0; i < EntryCount; ++i) {
+        const Item& e = entries_[i];
+        const qreal end = x + kSign + kGap + e.width;
+        // Only the entries that the repaint reaches are drawn: a step repaints the last one.
+        if (end < exposed.left() || x > exposed.right()) {
+            x = end + kBetween;
+            continue;
+        }
+        const QRectF sign(x, middle - kSign / 2, kSign, kSign);
+        if (i == Curve) {
+            painter.setPen(QPen(e.fill, 2.0));
+            painter.drawLine(QPointF(sign.left(), middle), QPointF(sign.right(), middle));
+        } else {
+            const qreal size = i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize;
+            painter.setPen(QPen(e.rim, 1.0));
+            painter.setBrush(e.fill);
+            painter.drawEllipse(QRectF(sign.center().x() - size / 2, middle - size / 2, size, size));
+        }
+        painter.setPen(textColour_);
+        painter.drawText(QPointF(x + kSign + kGap, middle - metrics.height() / 2 + metrics.ascent()),
+                         e.text);
+        x = end + kBetween;
+    }
+    painter.restore();
+}
+
+}  // namespace kinetra

@@ -1,0 +1,57 @@
+// The diagram's legend: the curve, the recorded points and the present point, on one line.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+#include <array>
+
+class QPainter;
+
+namespace kinetra {
+
+// Painted over the chart's picture by the diagram's canvas rather than by the chart: the
+// present state's values, shown while it lies outside, change at every slider step, and each
+// new text in the chart's own legend laid out the legend and then the axes again, which cost
+// more than the step itself. A new text here repaints its own entry.
+class DiagramLegend {
+public:
+    enum Entry { Curve, Recorded, Present, EntryCount };
+
+    // Written in font and in textColour, the colour of the chart's labels.
+    DiagramLegend(const QFont& font, const QColor& textColour);
+
+    // An entry's text, and the colours of its sign (the curve's line; a point's fill and rim).
+    // Returns the area to repaint: from this entry to the line's end, empty when unchanged.
+    QRectF SetEntry(Entry entry, const QString& text, const QColor& fill, const QColor& rim);
+    // The line's place in the chart's coordinates: from left to right, with its top at top.
+    // It starts at a fixed left edge, so that a new text of the last entry leaves the others
+    // where they are.
+    void Place(qreal left, qreal right, qreal top);
+
+    const QString& Text(Entry entry) const { return entries_[entry].text; }
+    const QColor& Fill(Entry entry) const { return entries_[entry].fill; }
+    qreal Height() const;
+    QRectF Rect() const { return {left_, top_, right_ - left_, Height()}; }
+
+    // Paints the entries that reach into exposed.
+    void Paint(QPainter& painter, const QRectF& exposed) const;
+
+private:
+    struct Item {
+        QString text;
+        QColor fill, rim;
+        qreal width = 0.0;  // the text's, in pixels
+    };
+    // Where an entry's sign begins.
+    qreal EntryLeft(int entry) const;
+
+    std::array<Item, EntryCount> entries_;
+    QFont font_;
+    QColor textColour_;
+    qreal left_ = 0.0, right_ = 0.0, top_ = 0.0;
+};
+
+}  // namespace kinetra

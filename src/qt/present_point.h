@@ -1,0 +1,40 @@
+// The present state as a marked point over the diagram.
+#pragma once
+
+#include <QColor>
+#include <QRectF>
+
+#include "plot_mapping.h"
+
+class QPainter;
+
+namespace kinetra {
+
+// Painted over the chart's picture by the diagram's canvas rather than by the chart: a step
+// that moves it repaints the two small squares it leaves and enters, and nothing of the chart.
+class PresentPoint {
+public:
+    // The state's place in the axes' values, and whether a value lies outside its slider's
+    // range, which draws it red. Returns the area to repaint, empty when nothing changed.
+    QRectF Set(const PlotPoint& value, bool outside);
+    QRectF SetMapping(const PlotMapping& mapping);
+
+    const PlotPoint& Value() const { return value_; }
+    bool Outside() const { return outside_; }
+    const QColor& Colour() const { return outside_ ? OutsideColour() : WithinColour(); }
+    QPointF Position() const { return mapping_.Position(value_); }  // the chart's coordinates
+    QRectF Rect() const;  // all that the marker covers
+
+    void Paint(QPainter& painter) const;
+
+    static constexpr qreal kMarkerSize = 13;  // pixels across
+    static const QColor& WithinColour();      // within the sliders' ranges
+    static const QColor& OutsideColour();     // the red of the slider labels
+
+private:
+    PlotMapping mapping_;
+    PlotPoint value_{0.0, 0.0};
+    bool outside_ = false;
+};
+
+}  // namespace kinetra
