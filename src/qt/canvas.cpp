@@ -12,6 +12,7 @@
 
 #include "artwork.h"
 #include "bindings.h"
+#include "clip_pieces.h"
 #include "dirty_areas.h"
 #include "form.h"
 #include "outline.h"
@@ -127,15 +128,19 @@ void Canvas::paintEvent(QPaintEvent* event) {
         }
         circles_.Paint(p, region, circles, palette(), ratio);
         circles.clear();
-        if (r.kind == ControlKind::Image) {
-            const QPixmap& picture = Picture(r.picture, r.bounds.size());
-            if (!picture.isNull()) p.drawPixmap(r.bounds, picture);
-            continue;
-        }
-        PaintOutlinedRect(p, r.bounds, r.outline, ToQColor(r.pen, palette(), QPalette::WindowText),
-                          ToQColor(r.brush, palette(), QPalette::Base));
+        PaintByClipRect(p, region, r.bounds, [this, &p, &r] { PaintShape(p, r); });
     }
     circles_.Paint(p, region, circles, palette(), ratio);
+}
+
+void Canvas::PaintShape(QPainter& p, const PaintedRecord& r) {
+    if (r.kind == ControlKind::Image) {
+        const QPixmap& picture = Picture(r.picture, r.bounds.size());
+        if (!picture.isNull()) p.drawPixmap(r.bounds, picture);
+        return;
+    }
+    PaintOutlinedRect(p, r.bounds, r.outline, ToQColor(r.pen, palette(), QPalette::WindowText),
+                      ToQColor(r.brush, palette(), QPalette::Base));
 }
 
 }  // namespace kinetra

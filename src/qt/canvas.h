@@ -45,6 +45,8 @@ private:
     void Read(std::vector<PaintedRecord>& records) const;
     // The named picture at the given size in view pixels, rendered for the screen's pixels.
     const QPixmap& Picture(const std::string& name, QSize size);
+    // Paints a rectangle or a picture, within the painter's clip.
+    void PaintShape(QPainter& p, const PaintedRecord& r);
 
     const Form& form_;
     Zoom zoom_;

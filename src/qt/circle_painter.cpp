@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "bindings.h"
+#include "clip_pieces.h"
 
 namespace kinetra {
 
@@ -183,7 +184,9 @@ void CirclePainter::Paint(QPainter& p, const QRegion& region,
         std::memset(layerBits + y * layerStride, 0, std::size_t(area.width()) * sizeof(QRgb));
     }
     CopyRuns(looked, QRegion(area), layerBits, layerStride, area.topLeft());
-    p.drawImage(area.topLeft(), layer_, QRect(QPoint(0, 0), area.size()));
+    PaintByClipRect(p, region, area, [this, &p, &area] {
+        p.drawImage(area.topLeft(), layer_, QRect(QPoint(0, 0), area.size()));
+    });
 }
 
 }  // namespace kinetra

@@ -175,11 +175,15 @@ private:
     void DrawProperty(Property p);
 
     friend void DrawMolecules(double, double, double, std::int32_t&, std::int32_t&);
+    friend void ResizeMolecules(std::vector<std::unique_ptr<Shape>>&, std::size_t);
+    friend void MakeMolecule(std::unique_ptr<Shape>&, int, std::uint64_t);
     friend void DisplayValues(double, double, double, double, double, double);
     friend class WindowSnapshot;  // an undone action puts the fields back as they were
 
     GasState gas_{};
     std::vector<std::unique_ptr<Shape>> molecules1_, molecules2_;
+    // Records of circles taken off the box, kept for the next new circles.
+    std::vector<std::unique_ptr<Shape>> spareMolecules_;
     std::int32_t lastMolecule1_ = -1, lastMolecule2_ = -1;
     std::uint64_t shapesCreated_ = 0;
 };

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace kinetra {
 
@@ -39,9 +41,15 @@ void DrawBarometer(double pressure);
 // overflow picture when the box or the count cannot be drawn.
 void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
                    std::int32_t& lastMolecule2);
-// A new circle of gas 1, or of gas 2 for any other value, with that gas's size and fill, at
-// the window's origin; serial is its place in the stacking order of the window's shapes.
-std::unique_ptr<Shape> NewMolecule(int gas, std::uint64_t serial);
+// Makes circle a new circle of gas 1, or of gas 2 for any other value, with that gas's size
+// and fill, at the window's origin; serial is its place in the stacking order of the window's
+// shapes. The record is circle's own if it has one, else one that ResizeMolecules took off
+// the box, else a new one: circles come and go by the hundred as the amounts change, and
+// freeing and allocating their records each time strews the heap with holes.
+void MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial);
+// Makes list count circles long: the circles past count are taken off the box and their
+// records kept for MakeMolecule; new places are empty.
+void ResizeMolecules(std::vector<std::unique_ptr<Shape>>& list, std::size_t count);
 
 // Set the enabled states of tbVolume, tbPressure, tbTemperature, tbGas1, tbGas2.
 void EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1, bool gas2);

@@ -1,5 +1,7 @@
 // The molecule box: one circle per 0.01 mol scattered over a box sized by the volume.
 #include <limits>
+#include <memory>
+#include <utility>
 
 #include "checked.h"
 #include "gases.h"
@@ -34,13 +36,34 @@ std::int64_t BoxHeight(double volume) {
 
 }  // namespace
 
-std::unique_ptr<Shape> NewMolecule(int gas, std::uint64_t serial) {
+void MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial) {
     const Gas& g = gas == 1 ? kGas1 : kGas2;
-    auto circle = std::make_unique<Shape>("", 0, 0, g.size, g.size);
+    std::vector<std::unique_ptr<Shape>>& spare = fGases->spareMolecules_;
+    if (!circle && !spare.empty()) {
+        circle = std::move(spare.back());
+        spare.pop_back();
+    }
+    if (circle) {
+        // Made anew in the same storage, so that no field keeps a value from its last use.
+        std::destroy_at(circle.get());
+        std::construct_at(circle.get(), "", 0, 0, g.size, g.size);
+    } else {
+        circle = std::make_unique<Shape>("", 0, 0, g.size, g.size);
+    }
     circle->Kind = Shape::Form::Ellipse;
     circle->Brush = g.fill;
     circle->Serial = serial;
-    return circle;
+}
+
+void ResizeMolecules(std::vector<std::unique_ptr<Shape>>& list, std::size_t count) {
+    std::vector<std::unique_ptr<Shape>>& spare = fGases->spareMolecules_;
+    // Room for the most circles there can be, once, so that the lists never move.
+    list.reserve(kMaxCircles);
+    spare.reserve(kMaxCircles);
+    for (std::size_t i = count; i < list.size(); ++i) {
+        if (list[i]) spare.push_back(std::move(list[i]));
+    }
+    list.resize(count);
 }
 
 void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
@@ -78,17 +101,12 @@ void DrawMolecules(double volume, double quantity1, double quantity2, std::int32
                      {f.molecules2_, static_cast<std::int32_t>(n2), lastMolecule2, kGas2}};
     // The surplus of both gases goes first, in ascending order; the lists keep their
     // leading circles.
-    for (Pass& p : passes) {
-        for (std::int32_t i = p.count; i <= p.last; ++i) p.list[i].reset();
-        p.list.resize(static_cast<std::size_t>(p.count));
-    }
+    for (Pass& p : passes) ResizeMolecules(p.list, static_cast<std::size_t>(p.count));
     // Every circle, old or new, moves: two draws each, left then top. A new circle is
     // created above all others.
     for (Pass& p : passes) {
         for (std::int32_t i = 0; i < p.count; ++i) {
-            if (i > p.last) {
-                p.list[i] = NewMolecule(&p.gas == &kGas1 ? 1 : 2, ++f.shapesCreated_);
-            }
+            if (i > p.last) MakeMolecule(p.list[i], &p.gas == &kGas1 ? 1 : 2, ++f.shapesCreated_);
             Shape& c = *p.list[i];
             c.Left = kBoxOrigin + static_cast<int>(Random(w - p.gas.size));
             c.Top = kBoxOrigin + static_cast<int>(Random(d - p.gas.size));

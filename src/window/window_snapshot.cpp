@@ -130,13 +130,16 @@ void WindowSnapshot::Restore(TfGases& f) const {
         }
     }
 
+    // The circles made since are taken off first, both gases', so that their records serve
+    // the circles made again.
+    ResizeMolecules(f.molecules1_, circles1_.size());
+    ResizeMolecules(f.molecules2_, circles2_.size());
     for (auto [list, saved, gas] : {std::tuple{&f.molecules1_, &circles1_, 1},
                                     std::tuple{&f.molecules2_, &circles2_, 2}}) {
-        list->resize(saved->size());  // destroys the circles made since
         for (std::size_t i = 0; i < saved->size(); ++i) {
             const Circle& s = (*saved)[i];
             std::unique_ptr<Shape>& c = (*list)[i];
-            if (!c || c->Serial != s.serial) c = NewMolecule(gas, s.serial);
+            if (!c || c->Serial != s.serial) MakeMolecule(c, gas, s.serial);
             c->Left = s.left;
             c->Top = s.top;
             c->Visible = s.visible;

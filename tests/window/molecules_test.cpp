@@ -229,6 +229,27 @@ private slots:
         QVERIFY(std::equal(created.begin(), created.end(), painted.end() - 20));
     }
 
+    // The records of circles taken off the box serve the next new circles, of either gas:
+    // each comes out as a new circle of its own gas, above every circle before it.
+    void takenOffCirclesServeTheNewOnes() {
+        const Circles blue = Snapshot(fGases->Molecules1());
+        std::uint64_t newest = 0;
+        for (const Circles& list : {blue, Snapshot(fGases->Molecules2())}) {
+            for (const Shape* c : list) newest = std::max(newest, c->Serial);
+        }
+        RandSeed(5);
+        Draw(22.4, 0.1, 0.9);
+        RandSeed(5);
+        CheckDrawn(149, 10, 90, ExpectedPlaces(149, 10, 90));
+
+        const Circles green = Snapshot(fGases->Molecules2());
+        Circles made(green.begin() + 10, green.end()), taken(blue.begin() + 10, blue.end());
+        for (const Shape* c : made) QCOMPARE(c->Serial, ++newest);
+        std::sort(made.begin(), made.end());
+        std::sort(taken.begin(), taken.end());
+        QCOMPARE(made, taken);
+    }
+
     void overflowThenValidShowsTheSameCirclesAgain() {
         const Circles blue = Snapshot(fGases->Molecules1());
         const Circles green = Snapshot(fGases->Molecules2());
