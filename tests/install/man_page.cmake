@@ -1,5 +1,5 @@
 # Reads the manual page as man shows it: groff gives no warning of any kind (-ww), and every
-# option that the program's --help lists is documented on it.
+# option that the program's --help lists is described on it.
 # Run as: cmake -DPROGRAM=<kinetra> -DPAGE=<kinetra.1.gz> -P man_page.cmake
 
 set(ENV{MANWIDTH} 80)
@@ -18,8 +18,8 @@ endif()
 string(REGEX MATCHALL "\n  -[^\n]*" lines "${help}")
 set(listed)
 foreach(line IN LISTS lines)
-  string(REGEX REPLACE "^\n  ([^ ,]+(, [^ ]+)?).*" "\\1" spec "${line}")
-  string(REGEX MATCHALL "-+[a-z][a-z-]*" names "${spec}")
+  string(REGEX REPLACE "^\n  ([^ ,]+(, [^ ]+)?).*" "\\1" flags "${line}")
+  string(REGEX MATCHALL "-+[a-z][a-z-]*" names "${flags}")
   list(APPEND listed ${names})
 endforeach()
 list(LENGTH listed count)
