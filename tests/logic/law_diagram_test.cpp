@@ -165,7 +165,7 @@ void LawDiagramTest::presentPoint() {
 void LawDiagramTest::ticksTakeTheReadoutsSeparator() {
     Window w;
     QCOMPARE(w.Act("rbAvogadro"), QString());
-    w.f->DecimalSeparator = ",";
+    w.f->DecimalSeparator = ',';
     GasState s = w.f->State();
     s.Volume = 90.0;
     w.f->SetState(s);

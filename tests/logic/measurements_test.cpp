@@ -92,7 +92,7 @@ void MeasurementsTest::recordTakesWhatTheReadoutsShow() {
 
 void MeasurementsTest::copyUsesTheReadoutsSeparator() {
     Program p;
-    p.f->DecimalSeparator = ",";
+    p.f->DecimalSeparator = ',';
     p.m().btRecordClick();
     const std::string text = p.m().CopyText({});
     QVERIFY2(text.find("\n1\tIdeal gas law\t22,4\t101,325\t1\t273,15\t") != std::string::npos,

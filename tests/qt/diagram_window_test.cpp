@@ -267,7 +267,7 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
 void DiagramWindowTest::labelsTakeTheSeparator() {
     openDiagram();
     act("click rbAvogadro");
-    f->dispatch([] { fGases->DecimalSeparator = ","; });
+    f->dispatch([] { fGases->DecimalSeparator = ','; });
     QCOMPARE(diagram().AxisX()->categoriesLabels(),
              (QStringList{"0,5", "1", "1,5", "2", "2,5", "3", "3,5"}));
     QCOMPARE(diagram().Chart()->title(),

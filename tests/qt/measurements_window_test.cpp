@@ -157,7 +157,7 @@ void MeasurementsWindowTest::tableFollowsTheRows() {
 
     // The read-outs' new separator rewrites the shown cells.
     QSignalSpy changed(model, &QAbstractItemModel::dataChanged);
-    f->dispatch([] { fGases->DecimalSeparator = ","; });
+    f->dispatch([] { fGases->DecimalSeparator = ','; });
     QCOMPARE(changed.count(), 1);
     QCOMPARE(model->data(model->index(0, int(Column::Volume))).toString(), QStringLiteral("22,4"));
 
@@ -197,7 +197,7 @@ void MeasurementsWindowTest::copy() {
     f->dispatch([&g] {
         g.rbBoyle.SetChecked(true);
         g.tbVolume.SetPosition(400);
-        g.DecimalSeparator = ",";
+        g.DecimalSeparator = ',';
     });
     record(2);
     QClipboard* clipboard = QGuiApplication::clipboard();
