@@ -17,6 +17,7 @@
 #include "help.h"
 #include "main_window.h"
 #include "translation.h"
+#include "view_zoom.h"
 
 using namespace kinetra;
 
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     Application app;
     CreateWindows(app);
     AppView view(app, *fGases, *fHelp);
+    // The program's own start: fitted to the screen, the help window kept inside it.
+    view.WindowZoom().Start(std::nullopt);
 
     bool saved = false;
     // The window manager and the first paints get a moment before the picture is taken.
