@@ -1,0 +1,118 @@
+// The widget's share of a binding: what it takes from its control once, at each update and at
+// each zoom.
+#include "binding.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QFont>
+#include <QWidget>
+
+#include "translation.h"
+
+namespace kinetra {
+
+namespace {
+
+// The control's font at the zoom. A negative height is the character height; a positive one,
+// the cell height, is rare enough that the same pixel size serves. A control without a font
+// of its own keeps the application's, which follows the zoom by itself.
+void ApplyFont(const Control& c, QWidget* w, const Zoom& zoom) {
+    if (c.FontHeight == 0 && !c.FontBold) return;
+    QFont font = w->font();
+    if (c.FontHeight != 0) font.setPixelSize(zoom.FontPixels(std::abs(c.FontHeight)));
+    font.setBold(c.FontBold);
+    w->setFont(font);
+}
+
+void SetGeometry(QWidget* w, const QRect& r) {
+    if (w->geometry() != r) w->setGeometry(r);
+}
+
+}  // namespace
+
+// What every widget takes from its control once: its name and focus policy.
+WidgetBinding::WidgetBinding(const Control& control, QWidget* widget)
+    : control_(control), widget_(widget), actualWidth_(control.Width) {
+    widget_->setObjectName(ToQString(control_.Name));
+    if (control_.TabOrder < 0) {
+        widget_->setFocusPolicy(Qt::NoFocus);
+    } else {
+        // A control that the Tab key skips still takes the focus by a click.
+        widget_->setFocusPolicy(control_.TabStop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+// What every widget takes from its control at each update, then what its kind takes.
+void WidgetBinding::Sync() {
+    const QSignalBlocker blocker(widget_);
+    const QString tip = ToolTip();
+    if (widget_->isEnabled() != control_.Enabled) widget_->setEnabled(control_.Enabled);
+    if (widget_->isHidden() == control_.Visible) widget_->setVisible(control_.Visible);
+    if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+    SyncOwn();
+}
+
+void WidgetBinding::ApplyZoom(const Zoom& zoom) {
+    const QSignalBlocker blocker(widget_);
+    zoom_ = zoom;
+    ApplyFont(control_, widget_, zoom_);
+    ZoomOwn();
+    ApplyGeometry();
+}
+
+QString WidgetBinding::ToolTip() const {
+    return control_.ShowHint ? Translated(control_.Hint) : QString();
+}
+
+void WidgetBinding::ApplyGeometry() { SetGeometry(widget_, Designed()); }
+
+int WidgetBinding::ContentWidth() const { return widget_->sizeHint().width(); }
+
+QRect WidgetBinding::Designed() const {
+    return zoom_.Rect(control_.Left, control_.Top, control_.Width, control_.Height);
+}
+
+void WidgetBinding::ApplySizedToHint(bool growsLeft) {
+    QRect r = Designed();
+    if (zoom_.Percent() == 100) {
+        actualWidth_ = std::max(r.width(), ContentWidth());
+    } else if (!growsLeft) {
+        NarrowFont(zoom_.Rect(control_.Left, control_.Top, actualWidth_, control_.Height).width());
+    }
+    const int width = std::max(r.width(), ContentWidth());
+    if (growsLeft) {
+        r.setLeft(r.right() + 1 - width);
+    } else {
+        r.setWidth(width);
+    }
+    SetGeometry(widget_, r);
+}
+
+void WidgetBinding::NarrowFont(int room) {
+    if (zoom_.Percent() == 100 || widget_->font().pixelSize() <= 0) return;
+    for (int pixels = widget_->font().pixelSize() - 1; pixels > 0 && ContentWidth() > room;
+         --pixels) {
+        QFont font = widget_->font();
+        font.setPixelSize(pixels);
+        widget_->setFont(font);
+    }
+}
+
+void WidgetBinding::Refit() {
+    ApplyFont(control_, widget_, zoom_);
+    ApplyGeometry();
+}
+
+void ShowColour(QWidget& w, QPalette::ColorRole role, const std::optional<QColor>& colour) {
+    if (!colour) {
+        if (w.testAttribute(Qt::WA_SetPalette)) w.setPalette(QPalette());
+        return;
+    }
+    if (w.testAttribute(Qt::WA_SetPalette) && w.palette().color(role) == *colour) return;
+    QPalette p = w.palette();
+    p.setColor(role, *colour);
+    w.setPalette(p);
+}
+
+}  // namespace kinetra

@@ -1,0 +1,135 @@
+// The widgets of the controls that show text: a label's caption and colour, a read-out's
+// value kept whole, a memo's lines.
+#include "bindings_text.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "binding.h"
+#include "readable_colours.h"
+#include "readout_fit.h"
+#include "translation.h"
+
+namespace kinetra {
+
+namespace {
+
+class LabelBinding final : public Binding<Label, QLabel> {
+public:
+    LabelBinding(Label& c, QWidget* parent) : Binding(c, new QLabel(parent)) {
+        w_->setTextFormat(Qt::PlainText);
+        w_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+
+private:
+    void ApplyGeometry() override { ApplySizedToHint(false); }
+    void SyncOwn() override {
+        if (ShowText(Translated(c_.Caption))) Refit();
+        // Without a colour of its own the label follows the application's text colour.
+        std::optional<QColor> colour;
+        if (c_.FontColor.role != Color::Role::Default) {
+            colour = ToQColor(c_.FontColor, w_->palette(), QPalette::WindowText);
+        }
+        ShowColour(*w_, QPalette::WindowText, colour);
+    }
+};
+
+// What a read-out awaiting a calculation says when the pointer rests on it, and to screen
+// readers.
+constexpr const char* kAwaitingTip = QT_TRANSLATE_NOOP("Kinetra", "Out of date: press Calculate");
+
+class EditBinding final : public Binding<Edit, QLineEdit> {
+public:
+    EditBinding(Edit& c, QWidget* parent) : Binding(c, new QLineEdit(parent)), fit_(w_) {
+        // Layout properties, fixed once the window is built; setAlignment repaints even when
+        // nothing changes.
+        w_->setReadOnly(c_.ReadOnly);
+        w_->setAlignment((c_.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    }
+
+private:
+    // Qt keeps a fixed margin of 2 pixels beside the text inside the frame; the text margins
+    // make it 2 designed pixels, so the room for the text is the designed room times the zoom.
+    void ZoomOwn() override {
+        const int margin = zoom_.Length(kLineEditMargin) - kLineEditMargin;
+        if (w_->textMargins().left() != margin) w_->setTextMargins(margin, 0, margin, 0);
+    }
+    // The designed place is where a text that fits stands; away from actual size the font
+    // narrows a little first where a value is wider in it, and a longer text takes more room.
+    void ApplyGeometry() override {
+        fit_.Design(Designed(), w_->font(), zoom_.Factor(), c_.Stale);
+    }
+    void SyncOwn() override {
+        ShowText(ToQString(c_.Text));
+        // Greyed as the desktop greys a hint, and in italics (the read-out's font, fit_ gives
+        // it), so that colour is not the only sign.
+        std::optional<QColor> colour;
+        if (c_.Stale) colour = QApplication::palette().color(QPalette::PlaceholderText);
+        ShowColour(*w_, QPalette::Text, colour);
+        fit_.Update(c_.Stale);
+    }
+
+    static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
+
+    QString ToolTip() const override {
+        return c_.Stale ? QCoreApplication::translate("Kinetra", kAwaitingTip)
+                        : Binding::ToolTip();
+    }
+
+    ReadoutFit fit_;  // a read-out shows every digit
+};
+
+class MemoBinding final : public Binding<Memo, QPlainTextEdit> {
+public:
+    MemoBinding(Memo& c, QWidget* parent) : Binding(c, new QPlainTextEdit(parent)) {
+        // Tab leaves a focused memo, as it does every other control the Tab key skips.
+        w_->setTabChangesFocus(true);
+        // Layout properties, fixed once the window is built; a scroll-bar policy set again
+        // lays the memo out again.
+        w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w_->setReadOnly(c_.ReadOnly);
+        w_->setLineWrapMode(c_.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        w_->setVerticalScrollBarPolicy(c_.Scroll == Memo::ScrollBars::AutoVertical
+                                           ? Qt::ScrollBarAsNeeded
+                                           : Qt::ScrollBarAlwaysOff);
+    }
+
+    void Forget() override { shown_.reset(); }
+
+private:
+    void SyncOwn() override {
+        KeepReadable(*w_, c_.Background, QPalette::Base, QPalette::Text);
+        // Rewriting the same text would scroll back to the top; the help text's reader
+        // keeps his place. Each line is translated on its own, a paragraph at a time.
+        std::string text = c_.Text();
+        if (text != shown_) {
+            w_->setPlainText(Translated(text));
+            shown_ = std::move(text);
+        }
+    }
+
+    std::optional<std::string> shown_;  // the text last given to the widget
+};
+
+}  // namespace
+
+std::unique_ptr<ControlBinding> BindLabel(Label& label, QWidget* parent) {
+    return std::make_unique<LabelBinding>(label, parent);
+}
+
+std::unique_ptr<ControlBinding> BindEdit(Edit& edit, QWidget* parent) {
+    return std::make_unique<EditBinding>(edit, parent);
+}
+
+std::unique_ptr<ControlBinding> BindMemo(Memo& memo, QWidget* parent) {
+    return std::make_unique<MemoBinding>(memo, parent);
+}
+
+}  // namespace kinetra
