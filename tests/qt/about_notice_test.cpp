@@ -5,19 +5,13 @@
 #include <QAction>
 #include <QLabel>
 
-#include <optional>
-
 #include "about_notice.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
-class AboutNoticeTest : public QObject {
+class AboutNoticeTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void displayText_data();
     void displayText();
     void window();
@@ -29,8 +23,6 @@ private slots:
 private:
     kinetra::AboutNotice& notice() const { return f->view->Notice(); }
     void toggleAbout() const { f->mainWindow()->findChild<QAction*>("mHelpAbout")->trigger(); }
-
-    std::optional<ViewFixture> f;
 };
 
 void AboutNoticeTest::displayText_data() {

@@ -10,12 +10,11 @@
 #include <QMenu>
 #include <QSlider>
 
-#include <optional>
-
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
 #include "pupil_actions.h"
+#include "view_test.h"
 
 namespace {
 
@@ -26,14 +25,10 @@ QString AccessibleText(QObject* object, QAccessible::Text kind) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void everyWidgetIsNamed_data();
     void everyWidgetIsNamed();
     void names_data();
@@ -80,8 +75,6 @@ private:
             if (QTest::currentTestFailed()) return;
         }
     }
-
-    std::optional<ViewFixture> f;
 };
 
 // A row per widget of both windows and the notice; painted controls have none and are

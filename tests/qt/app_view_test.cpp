@@ -11,7 +11,6 @@
 #include <QSlider>
 #include <QStyle>
 
-#include <optional>
 #include <stdexcept>
 
 #include "about_notice.h"
@@ -20,18 +19,14 @@
 #include "help_window.h"
 #include "loop_and_boxes.h"
 #include "pupil_actions.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
 Q_DECLARE_METATYPE(kinetra::Guarded)
 
-class AppViewTest : public QObject {
+class AppViewTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void endingTheLoop_data();
     void endingTheLoop();
     void errorBoxOkKeepsTheWindowUsable();
@@ -63,8 +58,6 @@ private:
             };
         });
     }
-
-    std::optional<ViewFixture> f;
 };
 
 void AppViewTest::endingTheLoop_data() {

@@ -4,20 +4,14 @@
 
 #include <QImage>
 
-#include <optional>
-
 #include "artwork.h"
 #include "canvas.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
-class CanvasTest : public QObject {
+class CanvasTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void liesBelowEveryControl();
     void rectanglesAndStacking();
     void hiddenAndEmptyShapesPaintNothing();
@@ -31,8 +25,6 @@ private:
             QImage::Format_RGB32);
     }
     QColor background() const { return f->view->MainWindow().PaintArea()->palette().color(QPalette::Window); }
-
-    std::optional<ViewFixture> f;
 };
 
 void CanvasTest::liesBelowEveryControl() {

@@ -7,18 +7,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include <optional>
-
 #include "decimal_separator.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
-class CommaLocaleTest : public QObject {
+class CommaLocaleTest : public ViewTest {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
 
     void startUpReadOuts();
     void calculatedTemperature();
@@ -26,11 +22,10 @@ private slots:
 
 private:
     QString text(const char* name) const { return f->widget<QLineEdit>(name)->text(); }
-    std::optional<ViewFixture> f;
 };
 
 void CommaLocaleTest::initTestCase() {
-    kinetra::PrepareToolkit();
+    ViewTest::initTestCase();
     QCOMPARE(QLocale::system().decimalPoint(), QStringLiteral(","));
 }
 

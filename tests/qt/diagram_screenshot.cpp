@@ -1,25 +1,15 @@
 // Saves pictures of the diagram window for one law with a few recorded measurements, and of
 // the measurements window, to look at under a real display (not a test; run under Xvfb).
 // "--language CODE" first shows the windows in that language instead of English.
-#include <QApplication>
-#include <QPixmap>
-#include <QTimer>
-
 #include <cstdio>
 #include <cstring>
-#include <optional>
 #include <vector>
 
-#include "app_view.h"
 #include "diagram.h"
 #include "diagram_window.h"
-#include "form.h"
-#include "gases.h"
-#include "help.h"
-#include "main_window.h"
 #include "measurements.h"
 #include "measurements_window.h"
-#include "translation.h"
+#include "screenshot_program.h"
 
 using namespace kinetra;
 
@@ -73,12 +63,8 @@ bool RecordSeries(const char* law) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::optional<QString> language = QStringLiteral("en");
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--language") == 0) {
-        language = QString::fromLocal8Bit(argv[2]);
-        first = 3;
-    }
+    const QString language = TakeLanguage(argc, argv, first);
     if (argc - first < 2) {
         std::fprintf(stderr,
                      "usage: %s [--language CODE] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
@@ -90,20 +76,15 @@ int main(int argc, char* argv[]) {
     const QString diagramPath = QString::fromLocal8Bit(argv[first + 1]);
     const QString tablePath = argc > first + 2 ? QString::fromLocal8Bit(argv[first + 2]) : QString();
 
-    int toolkitArgc = 1;
-    QApplication toolkit(toolkitArgc, argv);
-    PrepareToolkit();
-    const Translations translations(language);
-    Application app;
-    CreateWindows(app);
-    AppView view(app, *fGases, *fHelp);
-
-    bool known = true, saved = false;
+    ScreenshotProgram program(argv, language);
+    AppView& view = program.view();
+    bool known = true;
     view.Dispatch([&] { known = RecordSeries(law); });
-    QTimer::singleShot(1000, &view.MainWindow(), [&] {
-        saved = known && view.ViewOf<DiagramWindowView>().grab().save(diagramPath, "PNG");
+    program.after(1000, [&] {
+        program.saved = known && SaveWidget(view.ViewOf<DiagramWindowView>(), diagramPath);
         if (!tablePath.isEmpty()) {
-            saved = saved && view.ViewOf<MeasurementsWindowView>().grab().save(tablePath, "PNG");
+            program.saved =
+                program.saved && SaveWidget(view.ViewOf<MeasurementsWindowView>(), tablePath);
         }
         // The pictures are all that is kept: the rows go without a question.
         view.Dispatch([] {
@@ -111,7 +92,5 @@ int main(int argc, char* argv[]) {
             fGases->mFileExit.Click();
         });
     });
-    view.Run();
-    if (!saved) std::fprintf(stderr, "%s: no pictures for %s\n", argv[0], law);
-    return saved ? 0 : 1;
+    return program.run(QStringLiteral("no pictures for %1").arg(QString::fromLocal8Bit(law)));
 }

@@ -8,8 +8,6 @@
 #include <QTableView>
 #include <QLineSeries>
 
-#include <optional>
-
 #include "diagram.h"
 #include "diagram_window.h"
 #include "measurements.h"
@@ -19,7 +17,7 @@
 #include "diagram_legend.h"
 #include "present_point.h"
 #include "recorded_points.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
 using namespace kinetra;
 
@@ -49,17 +47,13 @@ PlotPoint StatePoint(int law, const GasState& s) {
 
 }  // namespace
 
-class DiagramWindowTest : public QObject {
+class DiagramWindowTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-    }
-    void cleanup() { f.reset(); }
+public:
+    DiagramWindowTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void curveThroughTheSeries_data();
     void curveThroughTheSeries();
     void followsTheActions();
@@ -81,8 +75,6 @@ private:
         f->mainWindow()->findChild<QAction*>("mViewDiagram")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
     }
-
-    std::optional<ViewFixture> f;
 };
 
 void DiagramWindowTest::curveThroughTheSeries_data() {

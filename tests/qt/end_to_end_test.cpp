@@ -10,9 +10,8 @@
 #include <QLineEdit>
 #include <QSlider>
 
-#include <optional>
-
 #include "pupil_actions.h"
+#include "view_test.h"
 
 namespace {
 
@@ -27,24 +26,17 @@ const QStringList kStandard{"22.4", "101.325", "1", "273.15", "0", "1", "0.9", "
 
 }  // namespace
 
-class EndToEndTest : public QObject {
+class EndToEndTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-    }
-    void cleanup() { f.reset(); }
+public:
+    EndToEndTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void lessonSteps_data();
     void lessonSteps();
     void pickingGasQuantity();
     void readOutAwaitingCalculation();
-
-private:
-    std::optional<ViewFixture> f;
 };
 
 void EndToEndTest::lessonSteps_data() {

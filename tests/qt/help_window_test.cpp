@@ -9,19 +9,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <optional>
-
 #include "help_window.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
-class HelpWindowTest : public QObject {
+class HelpWindowTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void frame();
     void controls();
     void onlyTheButtonTakesTab();
@@ -34,8 +28,6 @@ private:
     QPlainTextEdit* memo() const { return help()->findChild<QPlainTextEdit*>("memoHelp"); }
     QPushButton* close() const { return help()->findChild<QPushButton*>("btClose"); }
     void toggleHelp() const { f->mainWindow()->findChild<QAction*>("mHelpHelp")->trigger(); }
-
-    std::optional<ViewFixture> f;
 };
 
 void HelpWindowTest::frame() {

@@ -8,12 +8,10 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include <optional>
-
 #include "about_notice.h"
 #include "help_window.h"
 #include "menu_keys.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
 namespace {
 
@@ -31,19 +29,13 @@ QWidget* KeyTarget() {
 
 }  // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-        QApplication::setActiveWindow(f->mainWindow());
-        QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
-    }
-    void cleanup() { f.reset(); }
+public:
+    KeyboardTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void everyLawFromTheFirstState_data();
     void everyLawFromTheFirstState();
     void listReachedOnlyWhileEnabled();
@@ -56,6 +48,11 @@ private slots:
     void returnAndEnterPress();
 
 private:
+    // Keys go to the active window.
+    void prepare() override {
+        QApplication::setActiveWindow(f->mainWindow());
+        QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
+    }
     // "tab <name>" presses Tab until the named widget has the focus; "key <key> [times]"
     // presses a key (QKeySequence's name for it) where keys go.
     void run(const QStringList& steps) {
@@ -76,8 +73,6 @@ private:
             }
         }
     }
-
-    std::optional<ViewFixture> f;
 };
 
 void KeyboardTest::everyLawFromTheFirstState_data() {

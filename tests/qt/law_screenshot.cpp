@@ -1,17 +1,9 @@
 // Saves a picture of the main window in one law mode after one slider step, to look at the
 // layout and texts of each mode under a real display (not a test; run under Xvfb by hand).
-#include <QApplication>
-#include <QPixmap>
-#include <QTimer>
-
 #include <cstdio>
 #include <cstring>
 
-#include "app_view.h"
-#include "form.h"
-#include "gases.h"
-#include "help.h"
-#include "main_window.h"
+#include "screenshot_program.h"
 
 using namespace kinetra;
 
@@ -54,21 +46,12 @@ int main(int argc, char* argv[]) {
     const char* law = argv[1];
     const QString path = QString::fromLocal8Bit(argv[2]);
 
-    int toolkitArgc = 1;
-    QApplication toolkit(toolkitArgc, argv);
-    PrepareToolkit();
-    Application app;
-    CreateWindows(app);
-    AppView view(app, *fGases, *fHelp);
-
-    bool known = true, saved = false;
-    view.Dispatch([&] { known = ChooseLawAndStep(law); });
-    // The window manager and the first paints get a moment before the picture is taken.
-    QTimer::singleShot(1000, &view.MainWindow(), [&] {
-        saved = known && view.MainWindow().grab().save(path, "PNG");
-        view.Dispatch([] { fGases->mFileExit.Click(); });
+    ScreenshotProgram program(argv);
+    bool known = true;
+    program.view().Dispatch([&] { known = ChooseLawAndStep(law); });
+    program.after(1000, [&] {
+        program.saved = known && SaveWidget(program.mainWindow(), path);
+        program.exit();
     });
-    view.Run();
-    if (!saved) std::fprintf(stderr, "%s: no picture for %s\n", argv[0], law);
-    return saved ? 0 : 1;
+    return program.run(QStringLiteral("no picture for %1").arg(QString::fromLocal8Bit(law)));
 }

@@ -13,20 +13,14 @@
 #include <QRadioButton>
 #include <QSlider>
 
-#include <optional>
-
 #include "text_fits.h"
-#include "view_fixture.h"
 #include "slider_rows.h"
+#include "view_test.h"
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void controls_data();
     void controls();
     void sliders_data();
@@ -39,9 +33,6 @@ private slots:
     void menus();
     void tabChain();
     void tabKeySkipsReadOutsAndMemos();
-
-private:
-    std::optional<ViewFixture> f;
 };
 
 void MainWindowTest::controls_data() {

@@ -25,7 +25,7 @@
 #include "measurement_model.h"
 #include "measurements.h"
 #include "measurements_window.h"
-#include "view_fixture.h"
+#include "view_test.h"
 
 using namespace kinetra;
 
@@ -57,17 +57,13 @@ QStringList Entries(const QString& folder) {
 
 Q_DECLARE_METATYPE(Place)
 
-class MeasurementsWindowTest : public QObject {
+class MeasurementsWindowTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-    }
-    void cleanup() { f.reset(); }
+public:
+    MeasurementsWindowTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void recordFromEveryWindow();
     void tableFollowsTheRows();
     void buttonsFollowTheRows();
@@ -97,8 +93,6 @@ private:
         }
     }
     QPushButton* button(const char* name) const { return window().findChild<QPushButton*>(name); }
-
-    std::optional<ViewFixture> f;
 };
 
 void MeasurementsWindowTest::recordFromEveryWindow() {

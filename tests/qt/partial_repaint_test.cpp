@@ -7,12 +7,11 @@
 #include <QScreen>
 #include <QSlider>
 
-#include <optional>
 #include <random>
 
 #include "constants.h"
 #include "pupil_actions.h"
-#include "view_fixture.h"
+#include "view_test.h"
 #include "view_zoom.h"
 
 using namespace kinetra;
@@ -39,14 +38,10 @@ QString FirstDifference(const QImage& shown, const QImage& full) {
 
 }  // namespace
 
-class PartialRepaintTest : public QObject {
+class PartialRepaintTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void screenEqualsFullRepaint_data();
     void screenEqualsFullRepaint();
     void unchangedWindowRepaintsNothing();
@@ -55,8 +50,6 @@ private:
     // One action of a pupil, chosen by rng: a click on a slider's track, a slider dragged to
     // any place, a law, a pick and Calculate, or File › Reset.
     void act(std::mt19937_64& rng);
-
-    std::optional<ViewFixture> f;
 };
 
 void PartialRepaintTest::act(std::mt19937_64& rng) {

@@ -8,11 +8,10 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
-#include <optional>
-
 #include "longest_readouts.h"
 #include "pupil_actions.h"
 #include "readout_fit.h"
+#include "view_test.h"
 #include "view_zoom.h"
 
 namespace {
@@ -67,17 +66,13 @@ QString HiddenDigits(QLineEdit& edit, double zoom = 1.0) {
 
 }  // namespace
 
-class ReadoutFitTest : public QObject {
+class ReadoutFitTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-    }
-    void cleanup() { f.reset(); }
+public:
+    ReadoutFitTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void longestTextsShowWhole_data();
     void longestTextsShowWhole();
     void longestTextsShowWholeZoomed_data();
@@ -99,8 +94,6 @@ private:
             }
         });
     }
-
-    std::optional<ViewFixture> f;
 };
 
 void ReadoutFitTest::longestTextsShowWhole_data() {

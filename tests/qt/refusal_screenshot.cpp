@@ -3,23 +3,16 @@
 // longest texts; or of the error box after a failed change (not a test; run under Xvfb by
 // hand).
 #include <QAbstractButton>
-#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
-#include <QScreen>
 #include <QSlider>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
-#include "app_view.h"
-#include "form.h"
-#include "gases.h"
-#include "help.h"
 #include "longest_readouts.h"
-#include "main_window.h"
+#include "screenshot_program.h"
 
 using namespace kinetra;
 
@@ -32,18 +25,13 @@ int main(int argc, char* argv[]) {
     const std::string what = argv[1];
     const QString path = QString::fromLocal8Bit(argv[2]);
 
-    int toolkitArgc = 1;
-    QApplication toolkit(toolkitArgc, argv);
-    PrepareToolkit();
-    Application app;
-    CreateWindows(app);
-    AppView view(app, *fGases, *fHelp);
+    ScreenshotProgram program(argv);
+    AppView& view = program.view();
     TfGases& g = *fGases;
     QWidget& window = view.MainWindow();
     auto* volume = window.findChild<QSlider*>(QStringLiteral("tbVolume"));
 
-    bool saved = false;
-    QTimer::singleShot(1000, &window, [&] {
+    program.after(1000, [&] {
         if (what == "refused") {
             // Avogadro's law at 76 K, the volume pushed to its end: 3.57 mol of 6.8 and 6.
             view.Dispatch([&g] {
@@ -72,10 +60,10 @@ int main(int argc, char* argv[]) {
             });
         } else {
             // A step whose pressure cannot be rounded for the read-outs.
-            QTimer::singleShot(500, &window, [&] {
+            program.after(500, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (box) {
-                    saved = box->screen()->grabWindow(0).save(path, "PNG");
+                    program.saved = box->screen()->grabWindow(0).save(path, "PNG");
                     box->button(QMessageBox::Ok)->click();
                 }
             });
@@ -87,12 +75,10 @@ int main(int argc, char* argv[]) {
             });
             view.Dispatch([&g] { g.tbVolume.SetPosition(274); }, volume);
         }
-        QTimer::singleShot(300, &window, [&] {
-            if (what != "error") saved = window.grab().save(path, "PNG");
-            view.Dispatch([] { fGases->mFileExit.Click(); });
+        program.after(300, [&] {
+            if (what != "error") program.saved = SaveWidget(window, path);
+            program.exit();
         });
     });
-    view.Run();
-    if (!saved) std::fprintf(stderr, "%s: no picture\n", argv[0]);
-    return saved ? 0 : 1;
+    return program.run(QStringLiteral("no picture"));
 }

@@ -9,24 +9,19 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <optional>
-
 #include "gas_laws.h"
 #include "pupil_actions.h"
 #include "refusal_balloon.h"
 #include "state_check.h"
+#include "view_test.h"
 
-class RefusalTest : public QObject {
+class RefusalTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-    }
-    void cleanup() { f.reset(); }
+public:
+    RefusalTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void refusedChangeLeavesTheWindowAsItWas();
     void balloonTellsWhyBesideTheSlider();
     void failedChangeIsUndoneBeforeTheBox();
@@ -48,8 +43,6 @@ private:
         f->mainWindow()->grab();
         return f->mainWindow()->grab().toImage();
     }
-
-    std::optional<ViewFixture> f;
 };
 
 // Avogadro's law at 76 K with the volume pushed to its end would give 3.57 mol made of 6.8

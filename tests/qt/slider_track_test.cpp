@@ -4,28 +4,23 @@
 
 #include <QSlider>
 
-#include <optional>
-
 #include "pupil_actions.h"
+#include "view_test.h"
 
-class SliderTrackTest : public QObject {
+class SliderTrackTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() {
-        f.emplace();
-        QVERIFY(f->showMain());
-        pupil::Act(*f, "pick Pressure");  // frees every slider but the pressure's
-    }
-    void cleanup() { f.reset(); }
+public:
+    SliderTrackTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void clickPagesAtAnyHeight_data();
     void clickPagesAtAnyHeight();
     void clickOnTheHandleIsNoStep();
 
 private:
-    std::optional<ViewFixture> f;
+    // Frees every slider but the pressure's.
+    void prepare() override { pupil::Act(*f, "pick Pressure"); }
 };
 
 void SliderTrackTest::clickPagesAtAnyHeight_data() {

@@ -15,13 +15,11 @@
 #include <QSlider>
 
 #include <array>
-#include <optional>
-
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
 #include "text_fits.h"
-#include "view_fixture.h"
+#include "view_test.h"
 #include "view_zoom.h"
 
 using kinetra::Zoom;
@@ -56,14 +54,10 @@ Lesson LessonOf(const kinetra::TfGases& g) {
 
 }  // namespace
 
-class ViewZoomTest : public QObject {
+class ViewZoomTest : public ViewTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { kinetra::PrepareToolkit(); }
-    void init() { f.emplace(); }
-    void cleanup() { f.reset(); }
-
     void controls_data() {
         zoomRows();
         QTest::newRow("actual size") << 100;
@@ -84,8 +78,6 @@ private:
         return f->view->MainWindow().PaintArea()->grab().toImage().convertToFormat(
             QImage::Format_RGB32);
     }
-
-    std::optional<ViewFixture> f;
 };
 
 void ViewZoomTest::zoomRows() {
