@@ -73,22 +73,33 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     AddView(std::make_unique<HelpWindowView>(help, *this));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
     AddView(std::make_unique<MeasurementsWindowView>(*fMeasurements, gases, MainWindow(), *this));
-    AddView(std::make_unique<DiagramWindowView>(*fDiagram, gases, *fMeasurements, *this));
+    // The diagram, with its chart, is built when it is first shown.
+    AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
+        auto diagram = std::make_unique<DiagramWindowView>(*fDiagram, gases, *fMeasurements, *this);
+        ShareMenuKeys(*diagram);
+        return diagram;
+    }));
     // All three follow one zoom; its commands join the logic's View menu.
     zoom_ = std::make_unique<ViewZoom>(MainWindow());
     zoom_->Follow(HelpWindow(), [this](const Zoom& zoom) { HelpWindow().ApplyZoom(zoom); });
     zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
-    // The menu's keys work from the other windows too, so F1 there toggles help as well.
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
-        if (action->shortcut().isEmpty()) continue;
-        for (QWidget* window : std::initializer_list<QWidget*>{
-                 &HelpWindow(), &ViewOf<DiagramWindowView>(), &ViewOf<MeasurementsWindowView>()}) {
-            window->addAction(action);
-        }
+        if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
+    ShareMenuKeys(HelpWindow());
+    ShareMenuKeys(ViewOf<MeasurementsWindowView>());
     balloon_ = new RefusalBalloon(MainWindow().Client());
+}
+
+View* AppView::BuiltView(View& view) {
+    auto* later = dynamic_cast<OnDemandView*>(&view);
+    return later ? later->IfBuilt() : &view;
+}
+
+void AppView::ShareMenuKeys(QWidget& window) const {
+    for (QAction* action : menuKeys_) window.addAction(action);
 }
 
 AppView::~AppView() {

@@ -10,8 +10,10 @@
 
 #include "action_guard.h"
 #include "dispatcher.h"
+#include "on_demand_view.h"
 #include "view.h"
 
+class QAction;
 class QString;
 class QWidget;
 
@@ -64,11 +66,17 @@ public:
         return added;
     }
 
-    // The first registered view of type V; V must have been registered.
+    // The first registered view of type V; V must have been registered. A window built at
+    // its first showing is built now when no view built so far is of type V.
     template <class V>
     V& ViewOf() const {
         for (const auto& v : views_) {
-            if (auto* found = dynamic_cast<V*>(v.get())) return *found;
+            if (auto* found = dynamic_cast<V*>(BuiltView(*v))) return *found;
+        }
+        for (const auto& v : views_) {
+            auto* later = dynamic_cast<OnDemandView*>(v.get());
+            if (!later || later->IfBuilt()) continue;
+            if (auto* found = dynamic_cast<V*>(&later->Built())) return *found;
         }
         throw std::logic_error("no view of the asked type is registered");
     }
@@ -80,6 +88,10 @@ public:
     ViewZoom& WindowZoom() const { return *zoom_; }
 
 private:
+    // The view itself, or the view that an on-demand view has built; null while not built.
+    static View* BuiltView(View& view);
+    // Has the main window's menu keys work from window too, so that F1 there toggles help.
+    void ShareMenuKeys(QWidget& window) const;
     // The window that the error box belongs to: the main window once its view exists.
     QWidget* ErrorBoxParent() const noexcept;
     void SyncViews();
@@ -90,6 +102,7 @@ private:
     QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size
+    std::vector<QAction*> menuKeys_;  // the main window's actions with keys, as built
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop
     bool running_ = false;  // inside Run's event loop
     bool ended_ = false;    // terminated or aborted: nothing more is dispatched

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "about_notice.h"
+#include "diagram.h"
 #include "error_box.h"
 #include "float_error.h"
 #include "help_window.h"
@@ -37,6 +38,7 @@ private slots:
     void listPickEnablesCalculate();
     void helpToggles();
     void aboutToggles();
+    void diagramBuiltAtItsFirstShowing();
     void failingTrackPressShowsOneBox();
     void noticeClosedByTheSystemIsHidden();
     void registeredViewFollowsEachAction();
@@ -232,6 +234,35 @@ void AppViewTest::aboutToggles() {
     QVERIFY(!f->gases().popAbout.Visible);
     toggle->trigger();
     QVERIFY(notice.isVisible());
+}
+
+// A window that a lesson may never open is not built at start; once opened it is the one
+// window from then on, with the main window's keys.
+void AppViewTest::diagramBuiltAtItsFirstShowing() {
+    QVERIFY(f->showMain());
+    const QString name = QString::fromStdString(kinetra::fDiagram->Name);
+    const auto diagramWindow = [&name]() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == name) return w;
+        }
+        return nullptr;
+    };
+    QCOMPARE(diagramWindow(), nullptr);
+    action("mFileReset")->trigger();
+    QCOMPARE(diagramWindow(), nullptr);
+
+    QAction* open = action("mViewDiagram");
+    open->trigger();
+    QWidget* diagram = diagramWindow();
+    QVERIFY(diagram);
+    QVERIFY(QTest::qWaitForWindowExposed(diagram));
+    QVERIFY(diagram->actions().contains(action("mHelpHelp")));
+    diagram->close();
+    QVERIFY(diagram->isHidden());
+    QVERIFY(!kinetra::fDiagram->Visible);
+    open->trigger();
+    QCOMPARE(diagramWindow(), diagram);
+    QVERIFY(diagram->isVisible());
 }
 
 // A press on the track whose handler fails: the error box takes the release, and after OK the

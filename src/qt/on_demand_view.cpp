@@ -1,0 +1,33 @@
+// Building a window's view at its first showing and handing it the dispatch point's calls.
+#include "on_demand_view.h"
+
+#include <utility>
+
+#include "form.h"
+
+namespace kinetra {
+
+OnDemandView::OnDemandView(const Form& form, Builder build)
+    : form_(form), build_(std::move(build)) {}
+
+void OnDemandView::Sync() {
+    if (view_) {
+        view_->Sync();
+    } else if (form_.Visible) {
+        Built();  // builds and syncs; a hidden window never built has nothing to bring up to date
+    }
+}
+
+void OnDemandView::Observe() {
+    if (view_) view_->Observe();
+}
+
+View& OnDemandView::Built() {
+    if (!view_) {
+        view_ = build_();
+        view_->Sync();
+    }
+    return *view_;
+}
+
+}  // namespace kinetra
