@@ -20,10 +20,19 @@ ACTIONS = 100000  # random user actions for the memory figure
 SETTLED = 10000   # actions after which the memory must stay flat
 CLIENT = 1150 * 745  # the main window's client area in pixels
 
+# Where the benchmarks run, set by main to a folder of the build. Callgrind writes its files
+# into the working directory, and QTest removes only some of them (not the one per thread that
+# --separate-threads writes), so they land there and are removed after each run.
+SCRATCH = None
+
 
 def run(args, platform="offscreen", **extra_env):
     env = dict(os.environ, QT_QPA_PLATFORM=platform, **extra_env)
-    done = subprocess.run(args, env=env, capture_output=True, text=True)
+    os.makedirs(SCRATCH, exist_ok=True)
+    done = subprocess.run(args, env=env, capture_output=True, text=True, cwd=SCRATCH)
+    for name in os.listdir(SCRATCH):
+        if name.startswith("callgrind.out."):
+            os.remove(os.path.join(SCRATCH, name))
     if done.returncode != 0:
         sys.exit(f"{' '.join(args)} failed:\n{done.stdout}\n{done.stderr}")
     return done.stdout, done.stderr
@@ -57,7 +66,9 @@ def process_wall_ms(exe, platform):
 
 
 def main():
-    folder = sys.argv[1]
+    global SCRATCH
+    folder = os.path.abspath(sys.argv[1])
+    SCRATCH = os.path.join(folder, "scratch")
     markdown = "--markdown" in sys.argv
     exe = lambda name: os.path.join(folder, name)
     rows = []  # what, measured, floor, ratio, target, pass, wall, floor wall
