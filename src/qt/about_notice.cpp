@@ -79,22 +79,23 @@ QRect AboutNotice::CloseBox() const {
 
 void AboutNotice::mousePressEvent(QMouseEvent* event) {
     event->accept();
-    PopupNotifier& notifier = notifier_;
-    dispatcher_.Dispatch([&notifier] { notifier.Click(); });
+    Click();
 }
 
 void AboutNotice::closeEvent(QCloseEvent* event) {
     event->ignore();
-    PopupNotifier& notifier = notifier_;
-    dispatcher_.Dispatch([&notifier] { notifier.Click(); });
+    Click();
 }
 
 void AboutNotice::keyPressEvent(QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Cancel)) {
+    if (TakeCancelKey(*event)) {
+        Click();
+    } else {
         QWidget::keyPressEvent(event);
-        return;
     }
-    event->accept();
+}
+
+void AboutNotice::Click() {
     PopupNotifier& notifier = notifier_;
     dispatcher_.Dispatch([&notifier] { notifier.Click(); });
 }

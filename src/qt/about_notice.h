@@ -42,6 +42,8 @@ protected:
 
 private:
     QRect CloseBox() const;
+    // The notifier's click, through the one way in: the logic hides the notice.
+    void Click();
 
     PopupNotifier& notifier_;
     Dispatcher& dispatcher_;

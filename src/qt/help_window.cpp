@@ -39,16 +39,18 @@ void HelpWindowView::ApplyZoom(const Zoom& zoom) {
 
 void HelpWindowView::closeEvent(QCloseEvent* event) {
     event->ignore();
-    TfHelp& form = form_;
-    dispatcher_.Dispatch([&form] { form.Close(); });
+    CloseForm();
 }
 
 void HelpWindowView::keyPressEvent(QKeyEvent* event) {
-    if (!event->matches(QKeySequence::Cancel)) {
+    if (TakeCancelKey(*event)) {
+        CloseForm();
+    } else {
         QWidget::keyPressEvent(event);
-        return;
     }
-    event->accept();
+}
+
+void HelpWindowView::CloseForm() {
     TfHelp& form = form_;
     dispatcher_.Dispatch([&form] { form.Close(); });
 }

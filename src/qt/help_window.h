@@ -33,6 +33,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The form's Close, through the one way in: the logic hides the window.
+    void CloseForm();
+
     TfHelp& form_;
     Dispatcher& dispatcher_;
     Bindings bindings_;

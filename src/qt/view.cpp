@@ -1,7 +1,8 @@
-// Showing, hiding and bringing forward a view's top-level window.
+// Showing, hiding and bringing forward a view's top-level window, and the key that closes it.
 #include "view.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace kinetra {
@@ -11,6 +12,12 @@ bool IsInFront(const QWidget& window) {
     const QWidget* active = QApplication::activeWindow();
     return !active || active == &window ||
            !active->frameGeometry().intersects(window.frameGeometry());
+}
+
+bool TakeCancelKey(QKeyEvent& event) {
+    if (!event.matches(QKeySequence::Cancel)) return false;
+    event.accept();
+    return true;
 }
 
 void WindowPresence::Sync(QWidget& window, bool visible, unsigned showCount,

@@ -1,6 +1,7 @@
-// What the dispatch point knows of a window's view, and the rule that shows and hides windows.
+// What the dispatch point knows of a window's view, and the rules that show and hide windows.
 #pragma once
 
+class QKeyEvent;
 class QWidget;
 
 namespace kinetra {
@@ -22,6 +23,10 @@ public:
 // Whether a top-level widget is shown in front: visible, not minimised, and the active window
 // or not overlapped by it. The active window lies above the others on the usual desktops.
 bool IsInFront(const QWidget& window);
+
+// Whether event is the desktop's Cancel key (Escape), which closes a window as its close
+// button does; the event is accepted when it is.
+bool TakeCancelKey(QKeyEvent& event);
 
 // Keeps a top-level widget shown or hidden as its window's Visible flag says. A new count of
 // Show calls brings the shown window to the front and makes it active, minimised or not.

@@ -16,6 +16,18 @@ T& Slot(std::vector<T>& buffer, std::size_t i) {
     return buffer[i];
 }
 
+// The place, size, enabled and visible states that every control has, from a control into
+// its snapshot's fields or back.
+template <class From, class To>
+void CopyCommon(const From& from, To& to) {
+    to.Left = from.Left;
+    to.Top = from.Top;
+    to.Width = from.Width;
+    to.Height = from.Height;
+    to.Enabled = from.Enabled;
+    to.Visible = from.Visible;
+}
+
 }  // namespace
 
 void WindowSnapshot::Take(const TfGases& f) {
@@ -27,12 +39,7 @@ void WindowSnapshot::Take(const TfGases& f) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Control& c = *all[i];
         Fields& s = controls_[i];
-        s.left = c.Left;
-        s.top = c.Top;
-        s.width = c.Width;
-        s.height = c.Height;
-        s.enabled = c.Enabled;
-        s.visible = c.Visible;
+        CopyCommon(c, s);
         switch (c.Kind()) {
         case ControlKind::Label:
             s.colour = static_cast<const Label&>(c).FontColor;
@@ -95,12 +102,7 @@ void WindowSnapshot::Restore(TfGases& f) const {
     for (std::size_t i = 0; i < all.size() && i < controls_.size(); ++i) {
         Control& c = *all[i];
         const Fields& s = controls_[i];
-        c.Left = s.left;
-        c.Top = s.top;
-        c.Width = s.width;
-        c.Height = s.height;
-        c.Enabled = s.enabled;
-        c.Visible = s.visible;
+        CopyCommon(s, c);
         switch (c.Kind()) {
         case ControlKind::Label:
             static_cast<Label&>(c).FontColor = s.colour;

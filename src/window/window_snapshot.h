@@ -33,8 +33,9 @@ public:
 private:
     // What any control may hold that a handler changes; each kind uses its own part.
     struct Fields {
-        int left, top, width, height;
-        bool enabled, visible;
+        // Named as the control names them, so that one copy serves both ways.
+        int Left, Top, Width, Height;
+        bool Enabled, Visible;
         bool checked;              // radio buttons
         bool stale;                // edits awaiting a calculation
         Color colour;              // a label's font, a shape's fill
