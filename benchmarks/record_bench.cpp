@@ -9,14 +9,13 @@
 #include "diagram.h"
 #include "law_diagram.h"
 #include "measurements.h"
+#include "page_steps.h"
 #include "view_fixture.h"
 
 using namespace kinetra;
 
 namespace {
 
-// Ten mol in all, at 50 L: a box of 1000 circles, as in the page-step benchmark.
-constexpr GasState kThousandCircles{50.0, 454.17822, ZeroCelsius, 5.0, 5.0, 10.0};
 constexpr int kRows = 10000;
 
 enum class Windows { DiagramClosed, DiagramOpen, DiagramAndRows };
@@ -66,15 +65,12 @@ void RecordBench::pageStep_data() {
     QTest::addColumn<QString>("law");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<Windows>("windows");
-    const char* rows[][2] = {{"rbBoyle", "tbVolume"},     {"rbAmontons", "tbTemperature"},
-                             {"rbCharles", "tbTemperature"}, {"rbAvogadro", "tbVolume"},
-                             {"rbIdeal", "tbPressure"}};
     const std::pair<Windows, const char*> cases[] = {
         {Windows::DiagramClosed, "diagram closed"},
         {Windows::DiagramOpen, "diagram open"},
         {Windows::DiagramAndRows, "diagram and table open, 10000 rows"}};
     for (const auto& [windows, name] : cases) {
-        for (const auto& row : rows) {
+        for (const auto& row : kLawSliders) {
             QTest::addRow("%s %s, %s", row[0], row[1], name) << row[0] << row[1] << windows;
         }
     }

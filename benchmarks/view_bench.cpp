@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "constants.h"
+#include "page_steps.h"
 #include "paint_area.h"
 #include "view_fixture.h"
 #include "view_zoom.h"
@@ -20,8 +21,6 @@ using namespace kinetra;
 
 namespace {
 
-// Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
-constexpr GasState kThousandCircles{50.0, 454.17822, ZeroCelsius, 5.0, 5.0, 10.0};
 // A trace of gas 1 too small for one circle: the box shows the overflow picture.
 constexpr GasState kNoGas{50.0, KilopascalsPerAtmosphere, ZeroCelsius, 0.004, 0.0, 0.004};
 
@@ -82,11 +81,8 @@ void ViewBench::lawRows() {
     QTest::addColumn<QString>("law");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<bool>("thousand");
-    const char* rows[][2] = {{"rbBoyle", "tbVolume"},     {"rbAmontons", "tbTemperature"},
-                             {"rbCharles", "tbTemperature"}, {"rbAvogadro", "tbVolume"},
-                             {"rbIdeal", "tbPressure"}};
     for (bool thousand : {false, true}) {
-        for (const auto& row : rows) {
+        for (const auto& row : kLawSliders) {
             QTest::addRow("%s %s, %d circles", row[0], row[1], thousand ? 1000 : 100)
                 << row[0] << row[1] << thousand;
         }
