@@ -17,10 +17,6 @@ namespace {
 
 const char* const kSliders[] = {"tbVolume", "tbPressure", "tbTemperature", "tbGas1", "tbGas2"};
 const char* const kLabels[] = {"laVolume", "laPressure", "laTemperature", "laGas1", "laGas2"};
-const char* const kReadOuts[] = {"edVolume",       "edPressure", "edPressureATM", "edTemperature",
-                                 "edTemperatureC", "edGas",      "edGas1",        "edGas2",
-                                 "edPressure1",    "edPressure2"};
-
 const QStringList kStandard{"22.4", "101.325", "1", "273.15", "0", "1", "0.9", "0.1", "91.193",
                             "10.132"};
 
@@ -112,9 +108,7 @@ void EndToEndTest::lessonSteps() {
     QCOMPARE(list->currentText(), result);
     QCOMPARE(list->isEnabled(), resultEnabled);
 
-    QStringList shown;
-    for (const char* name : kReadOuts) shown << f->widget<QLineEdit>(name)->text();
-    QCOMPARE(shown, readOuts);
+    QCOMPARE(f->readOutTexts(), readOuts);
 
     const QColor red(255, 0, 0);
     const QColor normal = f->view->MainWindow().Client()->palette().color(QPalette::WindowText);

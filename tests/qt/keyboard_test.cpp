@@ -15,10 +15,6 @@
 
 namespace {
 
-const char* const kReadOuts[] = {"edVolume",       "edPressure", "edPressureATM", "edTemperature",
-                                 "edTemperatureC", "edGas",      "edGas1",        "edGas2",
-                                 "edPressure1",    "edPressure2"};
-
 // Where keys go: the open drop-down of a list, or else the focused widget.
 QWidget* KeyTarget() {
     if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -123,9 +119,7 @@ void KeyboardTest::everyLawFromTheFirstState() {
     run(steps);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(f->widget<QComboBox>("cbResult")->currentText(), result);
-    QStringList shown;
-    for (const char* name : kReadOuts) shown << f->widget<QLineEdit>(name)->text();
-    QCOMPARE(shown, readOuts);
+    QCOMPARE(f->readOutTexts(), readOuts);
 }
 
 // Under a proportional law the slider handlers disable the list, and Tab passes it by.

@@ -180,9 +180,7 @@ void MainWindowTest::sliders() {
 }
 
 void MainWindowTest::readOuts() {
-    for (const char* name : {"edVolume", "edPressure", "edPressureATM", "edTemperature",
-                             "edTemperatureC", "edGas", "edGas1", "edGas2", "edPressure1",
-                             "edPressure2"}) {
+    for (const char* name : kReadOuts) {
         auto* e = f->widget<QLineEdit>(name);
         QVERIFY2(e, name);
         QVERIFY2(e->isReadOnly(), name);

@@ -4,31 +4,17 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 
 #include <cmath>
+
 #include "longest_readouts.h"
 #include "pupil_actions.h"
 #include "readout_fit.h"
+#include "text_fits.h"
 #include "view_test.h"
 #include "view_zoom.h"
 
 namespace {
-
-const char* const kReadOuts[] = {"edVolume",       "edPressure", "edPressureATM", "edTemperature",
-                                 "edTemperatureC", "edGas",      "edGas1",        "edGas2",
-                                 "edPressure1",    "edPressure2"};
-
-// Where QLineEdit draws text: its contents rectangle less two pixels on either side.
-QRect TextArea(const QLineEdit& edit) {
-    QStyleOptionFrame option;
-    option.initFrom(&edit);
-    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-    option.state |= QStyle::State_Sunken;
-    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-        .adjusted(2, 0, -2, 0);
-}
 
 // Empty when the edit shows its whole text, readable at the window's zoom (a factor) and
 // beside its neighbours; else why not.

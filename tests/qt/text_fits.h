@@ -21,15 +21,20 @@ inline bool ItemsFit(const QComboBox& list) {
     return true;
 }
 
-// True when the edit's text is no wider than the room inside its frame and text margins,
-// less the 2 pixels that Qt keeps beside the text on each side.
-inline bool TextFits(const QLineEdit& edit) {
+// Where QLineEdit draws its text: inside its frame and text margins, less the 2 pixels that
+// Qt keeps beside the text on each side.
+inline QRect TextArea(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
     option.state |= QStyle::State_Sunken;
-    const QRect contents =
-        edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
-            .marginsRemoved(edit.textMargins());
-    return edit.fontMetrics().horizontalAdvance(edit.text()) <= contents.width() - 2 * 2;
+    return edit.style()
+        ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+        .marginsRemoved(edit.textMargins())
+        .adjusted(2, 0, -2, 0);
+}
+
+// True when the edit's text is no wider than the room that TextArea gives it.
+inline bool TextFits(const QLineEdit& edit) {
+    return edit.fontMetrics().horizontalAdvance(edit.text()) <= TextArea(edit).width();
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -12,6 +14,12 @@
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+
+// The main window's ten read-outs: volume, pressure in kPa and atm, temperature in K and °C,
+// the total gas, each gas's amount, and each gas's partial pressure.
+inline constexpr const char* kReadOuts[] = {
+    "edVolume", "edPressure", "edPressureATM", "edTemperature", "edTemperatureC",
+    "edGas",    "edGas1",     "edGas2",        "edPressure1",   "edPressure2"};
 
 struct ViewFixture {
     ViewFixture() {
@@ -27,6 +35,13 @@ struct ViewFixture {
     template <class W = QWidget>
     W* widget(const char* name) const {
         return mainWindow()->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    // The read-outs' texts as shown, in the order of kReadOuts.
+    QStringList readOutTexts() const {
+        QStringList texts;
+        for (const char* name : kReadOuts) texts << widget<QLineEdit>(name)->text();
+        return texts;
     }
 
     // Shows the main window as the event loop's start does, and waits until it is on screen.

@@ -15,6 +15,7 @@
 #include <QSlider>
 
 #include <array>
+
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
