@@ -1,6 +1,8 @@
 // The About notice's widgets, its painted close box and the click that hides it.
 #include "about_notice.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,7 +55,8 @@ void AboutNotice::ApplyZoom(const Zoom& zoom) {
     const int width = zoom_.Length(kWidth), height = zoom_.Length(kHeight);
     const int margin = zoom_.Length(kMargin);
     setFixedSize(width, height);
-    const int titleHeight = title_->fontMetrics().height();
+    // A bold caption can stand a pixel taller than a line of its font.
+    const int titleHeight = std::max(title_->fontMetrics().height(), title_->sizeHint().height());
     title_->setGeometry(margin, margin, width - 2 * margin - zoom_.Length(kMargin + kCloseBox),
                         titleHeight);
     // A text too long for the box is cut off at the bottom, never scrolled.

@@ -77,12 +77,18 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
         auto diagram = std::make_unique<DiagramWindowView>(*fDiagram, gases, *fMeasurements, *this);
         ShareMenuKeys(*diagram);
+        DiagramWindowView& d = *diagram;
+        zoom_->FollowResizable(d, [&d](const Zoom& z) { d.ApplyZoom(z); });
         return diagram;
     }));
-    // All three follow one zoom; its commands join the logic's View menu.
+    // All windows follow one zoom; its commands join the logic's View menu.
     zoom_ = std::make_unique<ViewZoom>(MainWindow());
     zoom_->Follow(HelpWindow(), [this](const Zoom& zoom) { HelpWindow().ApplyZoom(zoom); });
     zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
+    // The user sizes the measurements and the diagram: each keeps its size in designed pixels
+    // through the zooms.
+    auto& measurements = ViewOf<MeasurementsWindowView>();
+    zoom_->FollowResizable(measurements, [&measurements](const Zoom& z) { measurements.ApplyZoom(z); });
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
     for (QAction* action : MainWindow().findChildren<QAction*>()) {

@@ -84,7 +84,7 @@ public:
     MainWindowView& MainWindow() const;
     HelpWindowView& HelpWindow() const;
     AboutNotice& Notice() const;
-    // The zoom that all three follow.
+    // The zoom that all windows follow.
     ViewZoom& WindowZoom() const { return *zoom_; }
 
 private:

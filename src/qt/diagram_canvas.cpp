@@ -11,20 +11,21 @@ namespace kinetra {
 
 namespace {
 
-constexpr int kLegendPadding = 6;  // pixels between the legend's line and the chart's edge
+constexpr int kLegendPadding = 6;  // pixels at actual size between the legend and the chart's edge
 
 QRect Outer(const QRectF& r) { return r.toAlignedRect().adjusted(-1, -1, 1, 1); }
 
 }  // namespace
 
-DiagramCanvas::DiagramCanvas(QWidget* parent)
+DiagramCanvas::DiagramCanvas(QWidget* parent, const Zoom& builtAt)
     : QWidget(parent), chart_(new QChart),
-      legend_(chart_->font(), chart_->legend()->labelColor()) {
+      legend_(builtAt.DesignedFont(chart_->font()), chart_->legend()->labelColor()),
+      margins_(chart_->margins()), legendFont_(builtAt.DesignedFont(chart_->font())) {
     scene_.addItem(chart_);
     // The chart's own legend gives way to the canvas's line below the plot, where the chart
     // leaves room for it.
     chart_->legend()->hide();
-    QMargins margins = chart_->margins();
+    QMargins margins = margins_;
     margins.setBottom(margins.bottom() + static_cast<int>(legend_.Height()));
     chart_->setMargins(margins);
     connect(chart_, &QChart::plotAreaChanged, this, &DiagramCanvas::PlotAreaChanged);
@@ -65,11 +66,30 @@ void DiagramCanvas::SetRanges(double xMin, double xMax, double yMin, double yMax
     SetMapping(mapping);
 }
 
+void DiagramCanvas::SetZoom(const Zoom& zoom) {
+    zoom_ = zoom.WithOrigin({});
+    const qreal scale = zoom_.Factor();
+    legend_.SetZoom(zoom_.Font(legendFont_), scale);
+    present_.SetScale(scale);
+    recorded_.SetScale(scale);
+    const QMargins margins(zoom_.Length(margins_.left()), zoom_.Length(margins_.top()),
+                           zoom_.Length(margins_.right()),
+                           zoom_.Length(margins_.bottom()) + static_cast<int>(legend_.Height()));
+    chart_->setMargins(margins);
+    PlaceLegend(chart_->plotArea().left());
+    stale_ = rect();
+    update();
+}
+
+void DiagramCanvas::PlaceLegend(qreal left) {
+    legend_.Place(left, width(), height() - legend_.Height() - zoom_.Length(kLegendPadding));
+}
+
 void DiagramCanvas::PlotAreaChanged(const QRectF& area) {
     PlotMapping mapping = mapping_;
     mapping.Area = area;
     SetMapping(mapping);
-    legend_.Place(area.left(), width(), height() - legend_.Height() - kLegendPadding);
+    PlaceLegend(area.left());
     update(Outer(legend_.Rect()));
 }
 
@@ -84,7 +104,7 @@ void DiagramCanvas::SetMapping(const PlotMapping& mapping) {
 void DiagramCanvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     chart_->resize(size());
-    legend_.Place(chart_->plotArea().left(), width(), height() - legend_.Height() - kLegendPadding);
+    PlaceLegend(chart_->plotArea().left());
     stale_ = rect();
 }
 

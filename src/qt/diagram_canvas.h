@@ -12,6 +12,7 @@
 #include "plot_mapping.h"
 #include "present_point.h"
 #include "recorded_points.h"
+#include "zoom.h"
 
 class QChart;
 
@@ -23,7 +24,8 @@ namespace kinetra {
 // they copy those squares from the pictures and paint what changed.
 class DiagramCanvas final : public QWidget {
 public:
-    explicit DiagramCanvas(QWidget* parent);
+    // builtAt is the application's zoom now, whose font the chart takes.
+    DiagramCanvas(QWidget* parent, const Zoom& builtAt);
 
     QChart& Chart() const { return *chart_; }
     const RecordedPoints& Recorded() const { return recorded_; }
@@ -37,6 +39,9 @@ public:
                         const QColor& rim);
     // The axes' ranges, by which the recorded and the present point are placed.
     void SetRanges(double xMin, double xMax, double yMin, double yMax);
+    // The legend, the points and the chart's margins as designed times the zoom; the chart's
+    // own texts and lines are the window's to zoom.
+    void SetZoom(const Zoom& zoom);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,6 +52,8 @@ private:
     void SetMapping(const PlotMapping& mapping);
     // Has the chart paint the parts of the picture that changed.
     void RenderStale();
+    // The legend's line placed below the plot area, where the chart leaves room for it.
+    void PlaceLegend(qreal left);
 
     QGraphicsScene scene_;
     QChart* chart_;
@@ -56,6 +63,9 @@ private:
     PlotMapping mapping_;
     QImage picture_;   // the chart as Qt Charts paints it, at the screen's pixel ratio
     QRegion stale_;    // parts of the picture that the chart has changed since
+    QMargins margins_;  // the chart's own margins at actual size
+    QFont legendFont_;  // the legend's font at actual size
+    Zoom zoom_;
 };
 
 }  // namespace kinetra

@@ -11,6 +11,7 @@ namespace kinetra {
 
 namespace {
 
+// At actual size; each is scaled with the zoom.
 constexpr qreal kPadding = 4;   // pixels above and below the text
 constexpr qreal kSign = 14;     // pixels across an entry's sign
 constexpr qreal kGap = 6;       // between a sign and its text
@@ -21,12 +22,23 @@ constexpr qreal kBetween = 18;  // between one entry and the next
 DiagramLegend::DiagramLegend(const QFont& font, const QColor& textColour)
     : font_(font), textColour_(textColour) {}
 
-qreal DiagramLegend::Height() const { return QFontMetricsF(font_).height() + 2 * kPadding; }
+qreal DiagramLegend::Height() const {
+    return QFontMetricsF(font_).height() + 2 * kPadding * scale_;
+}
 
 qreal DiagramLegend::EntryLeft(int entry) const {
     qreal x = left_;
-    for (int i = 0; i < entry; ++i) x += kSign + kGap + entries_[i].width + kBetween;
+    for (int i = 0; i < entry; ++i) {
+        x += kSign * scale_ + kGap * scale_ + entries_[i].width + kBetween * scale_;
+    }
     return x;
+}
+
+void DiagramLegend::SetZoom(const QFont& font, qreal scale) {
+    font_ = font;
+    scale_ = scale;
+    const QFontMetricsF metrics(font_);
+    for (Item& e : entries_) e.width = metrics.horizontalAdvance(e.text);
 }
 
 QRectF DiagramLegend::SetEntry(Entry entry, const QString& text, const QColor& fill,
@@ -52,29 +64,31 @@ void DiagramLegend::Paint(QPainter& painter, const QRectF& exposed) const {
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font_);
     const qreal middle = top_ + Height() / 2;
+    const qreal signSide = kSign * scale_, gap = kGap * scale_, between = kBetween * scale_;
     qreal x = left_;
     for (int i = 0; i < EntryCount; ++i) {
         const Item& e = entries_[i];
-        const qreal end = x + kSign + kGap + e.width;
+        const qreal end = x + signSide + gap + e.width;
         // Only the entries that the repaint reaches are drawn: a step repaints the last one.
         if (end < exposed.left() || x > exposed.right()) {
-            x = end + kBetween;
+            x = end + between;
             continue;
         }
-        const QRectF sign(x, middle - kSign / 2, kSign, kSign);
+        const QRectF sign(x, middle - signSide / 2, signSide, signSide);
         if (i == Curve) {
-            painter.setPen(QPen(e.fill, 2.0));
+            painter.setPen(QPen(e.fill, 2.0 * scale_));
             painter.drawLine(QPointF(sign.left(), middle), QPointF(sign.right(), middle));
         } else {
-            const qreal size = i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize;
-            painter.setPen(QPen(e.rim, 1.0));
+            const qreal size = (i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize) *
+                               scale_;
+            painter.setPen(QPen(e.rim, scale_));
             painter.setBrush(e.fill);
             painter.drawEllipse(QRectF(sign.center().x() - size / 2, middle - size / 2, size, size));
         }
         painter.setPen(textColour_);
-        painter.drawText(QPointF(x + kSign + kGap, middle - metrics.height() / 2 + metrics.ascent()),
+        painter.drawText(QPointF(x + signSide + gap, middle - metrics.height() / 2 + metrics.ascent()),
                          e.text);
-        x = end + kBetween;
+        x = end + between;
     }
     painter.restore();
 }

@@ -30,6 +30,9 @@ public:
     // It starts at a fixed left edge, so that a new text of the last entry leaves the others
     // where they are.
     void Place(qreal left, qreal right, qreal top);
+    // Written in font from now on, with the signs and the spaces as designed times scale, the
+    // zoom's factor; the line is to be placed and painted again.
+    void SetZoom(const QFont& font, qreal scale);
 
     const QString& Text(Entry entry) const { return entries_[entry].text; }
     const QColor& Fill(Entry entry) const { return entries_[entry].fill; }
@@ -51,6 +54,7 @@ private:
     std::array<Item, EntryCount> entries_;
     QFont font_;
     QColor textColour_;
+    qreal scale_ = 1.0;
     qreal left_ = 0.0, right_ = 0.0, top_ = 0.0;
 };
 

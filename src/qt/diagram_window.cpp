@@ -16,6 +16,7 @@
 #include "measurements.h"
 #include "recorded_points.h"
 #include "translation.h"
+#include "zoom_style.h"
 
 namespace kinetra {
 
@@ -49,7 +50,9 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
 
-    canvas_ = new DiagramCanvas(this);
+    // A window built while zoomed takes the application's zoomed font into its chart.
+    const Zoom builtAt = ZoomStyle::ApplicationZoom();
+    canvas_ = new DiagramCanvas(this, builtAt);
     canvas_->setObjectName(QStringLiteral("chDiagram"));
     // The window's one control takes the focus, so that the window's keys reach it.
     canvas_->setFocusPolicy(Qt::StrongFocus);
@@ -63,6 +66,7 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     chart.addAxis(axisY_, Qt::AlignLeft);
     curve_->attachAxis(axisX_);
     curve_->attachAxis(axisY_);
+    chartZoom_.emplace(chart, builtAt);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(canvas_);
@@ -72,6 +76,11 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
 }
 
 QChart* DiagramWindowView::Chart() const { return &canvas_->Chart(); }
+
+void DiagramWindowView::ApplyZoom(const Zoom& zoom) {
+    chartZoom_->Apply(zoom);
+    canvas_->SetZoom(zoom);
+}
 
 void DiagramWindowView::Sync() {
     if (form_.Visible) {

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "chart_zoom.h"
 #include "dispatcher.h"
 #include "law_diagram.h"
 #include "view.h"
+#include "zoom.h"
 
 class QCategoryAxis;
 class QChart;
@@ -31,6 +33,9 @@ public:
     // While the window is hidden, only keeps it hidden. When it is shown, works out the
     // diagram and hands the chart only what changed since the last time.
     void Sync() override;
+    // Maps the chart's texts and lines, the legend and the points through zoom; the window's
+    // size is the zoom's to keep.
+    void ApplyZoom(const Zoom& zoom);
 
     DiagramCanvas* Canvas() const { return canvas_; }
     QChart* Chart() const;
@@ -53,6 +58,7 @@ private:
     DiagramCanvas* canvas_;
     QLineSeries* curve_;
     QCategoryAxis *axisX_, *axisY_;
+    std::optional<ChartZoom> chartZoom_;  // the chart's look as built
     std::optional<LawDiagram> shown_;
     // The table as the recorded points last took it: the law, the table's version, its rows
     // and the serial of the last of them.

@@ -102,18 +102,8 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     // The number is a column of its own; row heads would repeat it.
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    // Sized once, to the headings and the longest law name: sizing to the contents would
-    // measure every row at each change of a long table.
-    table_->resizeColumnsToContents();
-    int lawWidth = table_->columnWidth(int(Column::Law));
-    for (const std::string& name : form.Texts.LawNames) {
-        const int text = table_->fontMetrics().horizontalAdvance(ToQString(name));
-        lawWidth = std::max(lawWidth, text + 2 * table_->fontMetrics().averageCharWidth());
-    }
-    table_->setColumnWidth(int(Column::Law), lawWidth);
-    QHeaderView* rowHeights = table_->verticalHeader();
-    rowHeights->setSectionResizeMode(QHeaderView::Fixed);
-    rowHeights->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    SizeCells(Zoom());
 
     auto* buttons = new QHBoxLayout;
     btRecord_ = AddButton(buttons, this, "btRecord", kRecord);
@@ -183,6 +173,30 @@ void MeasurementsWindowView::Sync() {
     if (model_->Sync() && isVisible()) table_->scrollToBottom();
     UpdateButtons();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
+}
+
+void MeasurementsWindowView::ApplyZoom(const Zoom& zoom) {
+    // The kept texts were laid out in the font before.
+    cells_->Forget();
+    SizeCells(zoom);
+}
+
+void MeasurementsWindowView::SizeCells(const Zoom& zoom) {
+    constexpr int kRowPadding = 6;  // pixels at actual size above and below a row's text
+    // Sized at the start and at each zoom, to the headings and the longest law name: sizing
+    // to the contents would measure every row at each change of a long table.
+    QHeaderView* headings = table_->horizontalHeader();
+    for (int column = 0; column < kColumnCount; ++column) {
+        table_->setColumnWidth(column, headings->sectionSizeHint(column));
+    }
+    const QFontMetrics metrics = table_->fontMetrics();
+    int lawWidth = table_->columnWidth(int(Column::Law));
+    for (const std::string& name : form_.Texts.LawNames) {
+        const int text = metrics.horizontalAdvance(ToQString(name));
+        lawWidth = std::max(lawWidth, text + 2 * metrics.averageCharWidth());
+    }
+    table_->setColumnWidth(int(Column::Law), lawWidth);
+    table_->verticalHeader()->setDefaultSectionSize(metrics.height() + zoom.Length(kRowPadding));
 }
 
 std::vector<std::size_t> MeasurementsWindowView::SelectedRows() const {

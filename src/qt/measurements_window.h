@@ -11,6 +11,7 @@
 
 #include "dispatcher.h"
 #include "view.h"
+#include "zoom.h"
 
 class QAction;
 class QPushButton;
@@ -35,6 +36,9 @@ public:
     // Brings the table and the buttons up to date, keeping the place in the table and the
     // selection, scrolls to a newly recorded row, and shows or hides the window.
     void Sync() override;
+    // Sizes the rows and the columns anew for the fonts at zoom; the window's size is the
+    // zoom's to keep.
+    void ApplyZoom(const Zoom& zoom);
 
     // Where the file's name comes from: the save dialog, or what a test gives.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
@@ -51,6 +55,9 @@ protected:
 private:
     std::vector<std::size_t> SelectedRows() const;
     void UpdateButtons();
+    // Rows as high as a line of the table's font and the padding at zoom; columns as wide as
+    // their headings and the longest law name.
+    void SizeCells(const Zoom& zoom);
     // The logic's two questions: Save, Discard or Cancel; and the file to write.
     SaveAnswer AskSave();
     bool Save(const std::string& csv);

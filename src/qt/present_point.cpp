@@ -30,8 +30,16 @@ QRectF PresentPoint::SetMapping(const PlotMapping& mapping) {
     return before | Rect();
 }
 
+QRectF PresentPoint::SetScale(qreal scale) {
+    if (scale == scale_) return {};
+    const QRectF before = Rect();
+    scale_ = scale;
+    return before | Rect();
+}
+
 QRectF PresentPoint::Rect() const {
-    const qreal r = kMarkerSize / 2 + 1;  // the rim's pen and the antialiasing reach further
+    // The rim's pen and the antialiasing reach further.
+    const qreal r = MarkerSize() / 2 + scale_;
     const QPointF at = Position();
     return {at.x() - r, at.y() - r, 2 * r, 2 * r};
 }
@@ -39,9 +47,9 @@ QRectF PresentPoint::Rect() const {
 void PresentPoint::Paint(QPainter& painter) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 1.0));
+    painter.setPen(QPen(Qt::white, scale_));
     painter.setBrush(Colour());
-    const qreal r = kMarkerSize / 2;
+    const qreal r = MarkerSize() / 2;
     const QPointF at = Position();
     painter.drawEllipse(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
     painter.restore();

@@ -18,16 +18,20 @@ public:
     // range, which draws it red. Returns the area to repaint, empty when nothing changed.
     QRectF Set(const PlotPoint& value, bool outside);
     QRectF SetMapping(const PlotMapping& mapping);
+    // The marker's size as designed times scale, the zoom's factor. Returns the area to
+    // repaint.
+    QRectF SetScale(qreal scale);
 
     const PlotPoint& Value() const { return value_; }
     bool Outside() const { return outside_; }
     const QColor& Colour() const { return outside_ ? OutsideColour() : WithinColour(); }
     QPointF Position() const { return mapping_.Position(value_); }  // the chart's coordinates
     QRectF Rect() const;  // all that the marker covers
+    qreal MarkerSize() const { return kMarkerSize * scale_; }  // pixels across
 
     void Paint(QPainter& painter) const;
 
-    static constexpr qreal kMarkerSize = 13;  // pixels across
+    static constexpr qreal kMarkerSize = 13;  // pixels across at actual size
     static const QColor& WithinColour();      // within the sliders' ranges
     static const QColor& OutsideColour();     // the red of the slider labels
 
@@ -35,6 +39,7 @@ private:
     PlotMapping mapping_;
     PlotPoint value_{0.0, 0.0};
     bool outside_ = false;
+    qreal scale_ = 1.0;
 };
 
 }  // namespace kinetra

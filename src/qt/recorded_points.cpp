@@ -31,8 +31,8 @@ QRectF RecordedPoints::AddPoints(const std::vector<PlotPoint>& points) {
     for (const PlotPoint& p : points) {
         points_.push_back(p);
         const QPointF at = Position(p);
-        changed |= QRectF(at.x() - kMarkerSize, at.y() - kMarkerSize, 2 * kMarkerSize,
-                          2 * kMarkerSize);
+        const qreal size = MarkerSize();
+        changed |= QRectF(at.x() - size, at.y() - size, 2 * size, 2 * size);
     }
     return changed & QRectF(Layer());
 }
@@ -45,20 +45,33 @@ QRectF RecordedPoints::SetMapping(const PlotMapping& mapping) {
     return before | QRectF(Layer());
 }
 
+QRectF RecordedPoints::SetScale(qreal scale) {
+    if (scale == scale_) return {};
+    scale_ = scale;
+    stale_ = true;
+    return Layer();
+}
+
 void RecordedPoints::Redraw(qreal pixelRatio) {
     const QSize size = Layer().size() * pixelRatio;
     if (picture_.size() != size || picture_.devicePixelRatio() != pixelRatio) {
         picture_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture_.setDevicePixelRatio(pixelRatio);
-        const int side = static_cast<int>(std::ceil(kMarkerSize * pixelRatio));
+        markerScale_ = 0.0;
+    }
+    if (markerScale_ != scale_) {
+        const qreal across = MarkerSize();
+        const int side = static_cast<int>(std::ceil(across * pixelRatio));
         marker_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
         marker_.setDevicePixelRatio(pixelRatio);
         marker_.fill(Qt::transparent);
         QPainter m(&marker_);
         m.setRenderHint(QPainter::Antialiasing);
-        m.setPen(QPen(Rim(), 1.0));
+        m.setPen(QPen(Rim(), scale_));
         m.setBrush(Fill());
-        m.drawEllipse(QRectF(0.5, 0.5, kMarkerSize - 1.0, kMarkerSize - 1.0));
+        const qreal inset = scale_ / 2;  // half the rim's pen, so that all of it is inside
+        m.drawEllipse(QRectF(inset, inset, across - 2 * inset, across - 2 * inset));
+        markerScale_ = scale_;
     }
     picture_.fill(Qt::transparent);
     drawn_ = 0;
@@ -68,7 +81,7 @@ void RecordedPoints::Redraw(qreal pixelRatio) {
 void RecordedPoints::DrawNew() {
     if (drawn_ >= points_.size()) return;
     QPainter onPicture(&picture_);
-    const QPointF origin = QPointF(Layer().topLeft()) + QPointF(kMarkerSize, kMarkerSize) / 2.0;
+    const QPointF origin = QPointF(Layer().topLeft()) + QPointF(MarkerSize(), MarkerSize()) / 2.0;
     for (; drawn_ < points_.size(); ++drawn_) {
         const QPointF at = Position(points_[drawn_]);
         if (!std::isfinite(at.x()) || !std::isfinite(at.y())) continue;

@@ -28,6 +28,9 @@ public:
     QRectF AddPoints(const std::vector<PlotPoint>& points);
     // The plot area and the axes' ranges by which the points are placed.
     QRectF SetMapping(const PlotMapping& mapping);
+    // The markers' size as designed times scale, the zoom's factor. Returns the area to
+    // repaint.
+    QRectF SetScale(qreal scale);
 
     const std::vector<PlotPoint>& Points() const { return points_; }
     QPointF Position(const PlotPoint& p) const { return mapping_.Position(p); }
@@ -35,7 +38,9 @@ public:
     // Paints the layer where exposed reaches it, at the painter's device's pixel ratio.
     void Paint(QPainter& painter, const QRect& exposed);
 
-    static constexpr int kMarkerSize = 9;  // pixels across
+    qreal MarkerSize() const { return kMarkerSize * scale_; }  // pixels across
+
+    static constexpr int kMarkerSize = 9;  // pixels across at actual size
     static const QColor& Fill();
     static const QColor& Rim();
 
@@ -48,6 +53,8 @@ private:
     std::vector<PlotPoint> points_;
     std::size_t drawn_ = 0;  // the leading points already in the picture
     bool stale_ = true;      // the picture must be drawn anew
+    qreal scale_ = 1.0;
+    qreal markerScale_ = 0.0;  // the scale marker_ was drawn at
     QImage picture_;         // the layer's size at the screen's pixel ratio
     QImage marker_;
 };

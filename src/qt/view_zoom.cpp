@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLayout>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
@@ -58,10 +60,39 @@ ViewZoom::~ViewZoom() {
 }
 
 void ViewZoom::Follow(QWidget& window, std::function<void(const Zoom&)> apply) {
-    followers_.push_back({&window, std::move(apply)});
+    Add({&window, std::move(apply), false, {}, {}});
+}
+
+void ViewZoom::FollowResizable(QWidget& window, std::function<void(const Zoom&)> apply) {
+    Add({&window, std::move(apply), true, QSizeF(window.size()), window.size()});
+}
+
+void ViewZoom::Add(Follower follower) {
+    followers_.push_back(std::move(follower));
     if (zoom_ == Zoom()) return;  // built at actual size already
-    followers_.back().apply(zoom_);
-    KeepOnScreen(window);
+    ApplyTo(followers_.back());
+}
+
+void ViewZoom::ApplyTo(Follower& f) {
+    const QScopedValueRollback<bool> sizing(sizing_, true);
+    f.apply(zoom_);
+    if (f.resizable && !(f.window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // The layout's smallest size at the zoom before, which Qt would only work out later,
+        // must not hold the window at a larger size.
+        if (QLayout* layout = f.window->layout()) layout->activate();
+        f.window->resize((f.designed * zoom_.Factor()).toSize());
+    }
+    KeepOnScreen(f);
+}
+
+void ViewZoom::Resized(QWidget& window) {
+    if (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    for (Follower& f : followers_) {
+        if (f.window != &window || !f.resizable) continue;
+        // The size the zoom gave comes once more when a hidden window is first shown.
+        if (window.size() != f.given) f.designed = QSizeF(window.size()) / zoom_.Factor();
+        return;
+    }
 }
 
 bool ViewZoom::Follows(const QWidget* window) const {
@@ -78,26 +109,22 @@ void ViewZoom::Set(const Zoom& zoom) {
 
 void ViewZoom::Apply() {
     ApplyToolkit();
-    for (const Follower& f : followers_) {
-        f.apply(zoom_);
-        KeepOnScreen(*f.window);
-    }
+    for (Follower& f : followers_) ApplyTo(f);
 }
 
 void ViewZoom::ApplyToolkit() {
     if (ZoomStyle* style = ZoomStyle::OfApplication()) style->SetZoom(zoom_);
-    QFont font = baseFont_;
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(zoom_.FontPixels(font.pixelSize()));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * zoom_.Factor());
-    }
+    const QFont font = zoom_.Font(baseFont_);
     if (QApplication::font() != font) QApplication::setFont(font);
-    // The style's sizes changed under the widgets: each measures itself again.
-    QEvent change(QEvent::StyleChange);
-    for (const Follower& f : followers_) {
-        QCoreApplication::sendEvent(f.window, &change);
-        for (QWidget* w : f.window->findChildren<QWidget*>()) QCoreApplication::sendEvent(w, &change);
+    // Qt only posts the new font to the widgets; the windows' widgets take it at once, so that
+    // the windows measure their contents in it when they follow the zoom. The style's sizes
+    // changed under them too: each measures itself again.
+    for (const QEvent::Type type : {QEvent::ApplicationFontChange, QEvent::StyleChange}) {
+        QEvent change(type);
+        for (const Follower& f : followers_) {
+            QCoreApplication::sendEvent(f.window, &change);
+            for (QWidget* w : f.window->findChildren<QWidget*>()) QCoreApplication::sendEvent(w, &change);
+        }
     }
 }
 
@@ -194,7 +221,10 @@ Zoom ViewZoom::FitFor(QScreen* screen, bool fullScreen) const {
                          screen->availableGeometry().size());
 }
 
-void ViewZoom::KeepOnScreen(QWidget& window) const {
+void ViewZoom::KeepOnScreen(Follower& f) {
+    const QScopedValueRollback<bool> sizing(sizing_, true);
+    QWidget& window = *f.window;
+    f.given = window.size();
     if (window.isFullScreen()) return;
     QScreen* screen = ScreenOf(window);
     if (!screen) return;
@@ -206,6 +236,7 @@ void ViewZoom::KeepOnScreen(QWidget& window) const {
     if ((window.width() > room.width() || window.height() > room.height()) &&
         window.minimumSize() != window.maximumSize()) {
         window.resize(window.size().boundedTo(room));
+        f.given = window.size();
     }
     const QSize outer = window.size() + frame;
     const QPoint place(
@@ -222,7 +253,7 @@ void ViewZoom::Start(std::optional<int> percent) {
         Set(fit.Percent() < 100 ? fit : Zoom());
         fitted_ = true;
     }
-    for (const Follower& f : followers_) KeepOnScreen(*f.window);
+    for (Follower& f : followers_) KeepOnScreen(f);
     // Window systems frame a window only when it is first shown: once the frame is known,
     // the fit and the places are checked again.
     frameUnknown_ = true;
@@ -234,10 +265,15 @@ void ViewZoom::FrameKnown() {
         const Zoom fit = FitFor(ScreenOf(main_), false);
         if (fit.Percent() < zoom_.Percent()) Set(fit);
     }
-    for (const Follower& f : followers_) KeepOnScreen(*f.window);
+    for (Follower& f : followers_) KeepOnScreen(f);
 }
 
 bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && !sizing_) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow()) Resized(*widget);
+        return false;
+    }
     if (event->type() == QEvent::Wheel) {
         auto* wheel = static_cast<QWheelEvent*>(event);
         auto* widget = qobject_cast<QWidget*>(watched);

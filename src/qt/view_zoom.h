@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QMargins>
 #include <QObject>
+#include <QSizeF>
 
 #include "zoom.h"
 
@@ -34,6 +35,13 @@ public:
     // Adds a window that follows the zoom: apply maps its contents and size, and runs at once
     // with the present zoom. The window is kept inside its screen after each change.
     void Follow(QWidget& window, std::function<void(const Zoom&)> apply);
+    // Adds a window whose size the user chooses: apply maps its contents, and the window
+    // takes its size in designed pixels times each new zoom. That size is first the window's
+    // own, as built at actual size, and from then on the one it was last given by anything
+    // but the zoom (the user's resize, the window system), divided by the zoom of that time;
+    // a window made smaller to fit its screen keeps the size it had before, for a later zoom
+    // out. A maximised or full-screen window keeps the size that its state gives it.
+    void FollowResizable(QWidget& window, std::function<void(const Zoom&)> apply);
 
     const Zoom& Current() const { return zoom_; }
     // Gives every window the zoom; a window grown past its screen is kept inside it.
@@ -69,13 +77,22 @@ private:
     struct Follower {
         QWidget* window;
         std::function<void(const Zoom&)> apply;
+        bool resizable = false;
+        QSizeF designed;  // a resizable window's size in designed pixels
+        QSize given;      // the size the zoom last left it at
     };
+    void Add(Follower follower);
+    // Gives a follower its contents and, if resizable, its size at the present zoom.
+    void ApplyTo(Follower& f);
+    // A resizable window's new size, unless the zoom itself gave it.
+    void Resized(QWidget& window);
     QScreen* ScreenOf(const QWidget& window) const;
     // The window system's frame around window, or around the main window where window has
     // none yet; zero before any frame is known.
     QMargins FrameOf(const QWidget& window) const;
     Zoom FitFor(QScreen* screen, bool fullScreen) const;
-    void KeepOnScreen(QWidget& window) const;
+    // Moves the window into its screen, and makes it smaller where it would not fit.
+    void KeepOnScreen(Follower& f);
     // Gives the toolkit and every window the present zoom.
     void Apply();
     void ApplyToolkit();
@@ -96,6 +113,7 @@ private:
     bool fitted_ = false;        // the start fitted the zoom to the screen
     bool frameUnknown_ = false;  // started, and the main window's frame not yet known
     bool switching_ = false;  // inside SetFullScreen
+    bool sizing_ = false;     // giving windows their sizes: their resizes are the zoom's
 };
 
 }  // namespace kinetra

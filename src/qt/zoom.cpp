@@ -33,6 +33,27 @@ QRect Zoom::Rect(int left, int top, int width, int height) const {
 
 int Zoom::FontPixels(int designed) const { return std::max(1, Length(designed)); }
 
+QFont Zoom::Font(const QFont& designed) const {
+    QFont font = designed;
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(FontPixels(font.pixelSize()));
+    } else if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() * Factor());
+    }
+    return font;
+}
+
+QFont Zoom::DesignedFont(const QFont& zoomed) const {
+    if (percent_ == 100) return zoomed;
+    QFont font = zoomed;
+    if (font.pixelSize() > 0) {
+        font.setPixelSize(std::max(1, (font.pixelSize() * 100 + percent_ / 2) / percent_));
+    } else if (font.pointSizeF() > 0) {
+        font.setPointSizeF(font.pointSizeF() / Factor());
+    }
+    return font;
+}
+
 Zoom Zoom::In() const {
     return Zoom((percent_ / kStepPercent + 1) * kStepPercent, origin_);
 }

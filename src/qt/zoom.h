@@ -1,6 +1,7 @@
 // The view's one zoom: how the window logic's designed pixels map to the pixels on screen.
 #pragma once
 
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -40,6 +41,11 @@ public:
     }
     // A font's character height in pixels, at least 1.
     int FontPixels(int designed) const;
+    // The designed font at the zoom: a pixel size through FontPixels, a point size times the
+    // factor, so that it is drawn at the new size rather than stretched.
+    QFont Font(const QFont& designed) const;
+    // The font that Font maps to zoomed, for a font made at this zoom.
+    QFont DesignedFont(const QFont& zoomed) const;
 
     // The next step of 10 % above or below, on the steps' grid (87 % goes to 90 % or 80 %),
     // held within the limits; the origin is kept.

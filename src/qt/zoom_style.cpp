@@ -38,6 +38,7 @@ bool FollowsZoom(QStyle::PixelMetric metric) {
     case QStyle::PM_SmallIconSize:
     case QStyle::PM_MessageBoxIconSize:
     case QStyle::PM_ButtonIconSize:
+    case QStyle::PM_HeaderMargin:
     case QStyle::PM_FocusFrameHMargin:
     case QStyle::PM_FocusFrameVMargin:
     case QStyle::PM_ToolTipLabelFrameWidth:
@@ -62,6 +63,11 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
     const int size = QProxyStyle::pixelMetric(metric, option, widget);
     if (zoom_.Percent() == 100 || !FollowsZoom(metric) || size <= 0) return size;
     return zoom_.FontPixels(size);
+}
+
+Zoom ZoomStyle::ApplicationZoom() {
+    const ZoomStyle* style = OfApplication();
+    return style ? style->Current() : Zoom();
 }
 
 ZoomStyle* ZoomStyle::OfApplication() {

@@ -26,6 +26,9 @@ public:
     // The ZoomStyle inside the application's style, through any proxies around it; nullptr
     // when the application runs another style.
     static ZoomStyle* OfApplication();
+    // The zoom that the application's style, and with it the application's font, is at;
+    // actual size without a ZoomStyle.
+    static Zoom ApplicationZoom();
 
 private:
     Zoom zoom_;

@@ -1,7 +1,9 @@
 // Saves pictures of the diagram window for one law with a few recorded measurements, and of
 // the measurements window, to look at under a real display (not a test; run under Xvfb).
-// "--language CODE" first shows the windows in that language instead of English.
+// "--language CODE" first shows the windows in that language instead of English; "--zoom
+// PERCENT" after it shows them at that zoom.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "measurements.h"
 #include "measurements_window.h"
 #include "screenshot_program.h"
+#include "view_zoom.h"
 
 using namespace kinetra;
 
@@ -65,9 +68,14 @@ bool RecordSeries(const char* law) {
 int main(int argc, char* argv[]) {
     int first = 1;
     const QString language = TakeLanguage(argc, argv, first);
+    int percent = 100;
+    if (argc - first > 2 && std::strcmp(argv[first], "--zoom") == 0) {
+        percent = std::atoi(argv[first + 1]);
+        first += 2;
+    }
     if (argc - first < 2) {
         std::fprintf(stderr,
-                     "usage: %s [--language CODE] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
+                     "usage: %s [--language CODE] [--zoom PERCENT] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
                      "rbIdeal|outside <diagram.png> [<measurements.png>]\n",
                      argv[0]);
         return 2;
@@ -78,6 +86,7 @@ int main(int argc, char* argv[]) {
 
     ScreenshotProgram program(argv, language);
     AppView& view = program.view();
+    view.WindowZoom().Set(Zoom(percent));
     bool known = true;
     view.Dispatch([&] { known = RecordSeries(law); });
     program.after(1000, [&] {
@@ -88,7 +97,7 @@ int main(int argc, char* argv[]) {
         }
         // The pictures are all that is kept: the rows go without a question.
         view.Dispatch([] {
-            fMeasurements->btClearClick();
+            fMeasurements->Table.Clear();
             fGases->mFileExit.Click();
         });
     });

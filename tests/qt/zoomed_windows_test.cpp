@@ -1,0 +1,169 @@
+// The diagram and the measurements window at each zoom, through their widgets: their texts,
+// rows, buttons and the chart drawn at the zoom, both windows inside the screen, and a size
+// that the user chose kept through the zooms.
+#include <QtTest>
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QHeaderView>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+
+#include <optional>
+
+#include "diagram.h"
+#include "diagram_canvas.h"
+#include "diagram_window.h"
+#include "measurements.h"
+#include "measurements_window.h"
+#include "view_fixture.h"
+#include "view_zoom.h"
+
+using namespace kinetra;
+
+class ZoomedWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PrepareToolkit(); }
+    void init();
+    void cleanup() { f.reset(); }
+
+    void followTheZoom_data();
+    void followTheZoom();
+    void chosenSizeKept();
+
+private:
+    DiagramWindowView& diagram() const { return f->view->ViewOf<DiagramWindowView>(); }
+    MeasurementsWindowView& table() const { return f->view->ViewOf<MeasurementsWindowView>(); }
+    void zoomTo(int percent) const { f->view->WindowZoom().Set(Zoom(percent)); }
+    // The largest size that the window with its frame has on its screen.
+    static QSize Room(const QWidget& w) {
+        return w.screen()->availableGeometry().size() - (w.frameGeometry().size() - w.size());
+    }
+
+    std::optional<ViewFixture> f;
+    QFont tableFont_, titleFont_, labelsFont_;  // as the windows were built, at actual size
+};
+
+// Both windows open under Boyle's law with three rows recorded.
+void ZoomedWindowsTest::init() {
+    f.emplace();
+    QVERIFY(f->showMain());
+    TfGases& g = f->gases();
+    f->dispatch([&g] {
+        g.rbBoyle.SetChecked(true);
+        for (int position : {150, 450, 600}) {
+            g.tbVolume.SetPosition(position);
+            fMeasurements->btRecordClick();
+        }
+        fDiagram->Show();
+        fMeasurements->Show();
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
+    QVERIFY(QTest::qWaitForWindowExposed(&table()));
+    tableFont_ = table().Table()->font();
+    titleFont_ = diagram().Chart()->titleFont();
+    labelsFont_ = diagram().AxisX()->labelsFont();
+}
+
+void ZoomedWindowsTest::followTheZoom_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("50 %") << 50;
+    QTest::newRow("actual size") << 100;
+    QTest::newRow("200 %") << 200;
+    // Wider than the 2560-pixel screen: the measurements window is made to fit.
+    QTest::newRow("300 %") << 300;
+}
+
+void ZoomedWindowsTest::followTheZoom() {
+    QFETCH(int, percent);
+    zoomTo(percent);
+    const Zoom zoom(percent);
+    for (QWidget* w : {static_cast<QWidget*>(&table()), static_cast<QWidget*>(&diagram())}) {
+        const QSize designed = w == &diagram() ? QSize(640, 480) : QSize(1150, 420);
+        QCOMPARE(w->size(), zoom.Size(designed).boundedTo(Room(*w)));
+        QTRY_VERIFY2(w->screen()->availableGeometry().contains(w->frameGeometry()),
+                     qPrintable(w->objectName()));
+    }
+
+    // The table: its texts in the font at the zoom, every heading whole in its column, rows
+    // as high as a line of text, and the buttons' captions whole.
+    QTableView* view = table().Table();
+    QCOMPARE(view->font(), zoom.Font(tableFont_));
+    const QHeaderView* headings = view->horizontalHeader();
+    QCOMPARE(headings->font(), zoom.Font(tableFont_));
+    for (int c = 0; c < headings->count(); ++c) {
+        QVERIFY2(headings->sectionSizeHint(c) <= headings->sectionSize(c),
+                 qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
+    }
+    const QString law = view->model()->index(0, int(Column::Law)).data().toString();
+    QVERIFY(view->fontMetrics().horizontalAdvance(law) < view->columnWidth(int(Column::Law)));
+    const int line = view->fontMetrics().height();
+    QVERIFY(view->rowHeight(0) >= line);
+    QVERIFY(view->rowHeight(0) <= line + zoom.Length(6));
+    for (QPushButton* b : table().findChildren<QPushButton*>()) {
+        QCOMPARE(b->font(), zoom.Font(tableFont_));
+        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+        QVERIFY2(b->fontMetrics().horizontalAdvance(caption) < b->width(), qPrintable(caption));
+        QVERIFY2(b->fontMetrics().height() < b->height(), qPrintable(b->text()));
+    }
+
+    // The diagram: the chart's texts and lines at the zoom, the points as large, the present
+    // point where the chart puts the state once it has laid itself out again, and the legend
+    // in the room below the plot.
+    DiagramCanvas& canvas = *diagram().Canvas();
+    QChart& chart = *diagram().Chart();
+    QCOMPARE(chart.titleFont(), zoom.Font(titleFont_));
+    QCOMPARE(diagram().AxisX()->labelsFont(), zoom.Font(labelsFont_));
+    QCOMPARE(diagram().AxisY()->labelsFont(), zoom.Font(labelsFont_));
+    QCOMPARE(diagram().Curve()->pen().widthF(), 2.0 * zoom.Factor());
+    const PresentPoint& present = canvas.Present();
+    QCOMPARE(present.MarkerSize(), PresentPoint::kMarkerSize * zoom.Factor());
+    QCOMPARE(canvas.Recorded().MarkerSize(), RecordedPoints::kMarkerSize * zoom.Factor());
+    const auto chartPlace = [&] {
+        return chart.mapToPosition(QPointF(present.Value().X, present.Value().Y),
+                                   diagram().Curve());
+    };
+    QTRY_VERIFY((present.Position() - chartPlace()).manhattanLength() < 0.01);
+    const QRectF legend = canvas.Legend().Rect();
+    QVERIFY(legend.top() > chart.plotArea().bottom());
+    QVERIFY(legend.bottom() <= canvas.height());
+    QCOMPARE(legend.left(), chart.plotArea().left());
+    // The marker is painted at its size: a pixel well inside its rim, where a marker of the
+    // designed size would not reach at 200 %, has its colour.
+    const QImage picture = canvas.grab().toImage();
+    const QPointF inside = present.Position() + QPointF(present.MarkerSize() * 0.3, 0);
+    const QPointF pixel = inside * picture.devicePixelRatio();
+    QCOMPARE(picture.pixelColor(int(pixel.x()), int(pixel.y())), PresentPoint::WithinColour());
+}
+
+// A size that the user gave a window is its size at that zoom: a later zoom scales it, a
+// screen too small for it makes it smaller for that zoom only, and a hidden window shows at
+// the size the zoom gave it.
+void ZoomedWindowsTest::chosenSizeKept() {
+    MeasurementsWindowView& w = table();
+    zoomTo(120);
+    w.resize(1080, 360);  // the user's size: 900 × 300 at actual size
+    zoomTo(150);
+    QCOMPARE(w.size(), QSize(1350, 450));
+    zoomTo(300);
+    QCOMPARE(w.size(), QSize(2700, 900).boundedTo(Room(w)));
+    QVERIFY(w.width() < 2700);
+    zoomTo(100);
+    QCOMPARE(w.size(), QSize(900, 300));
+
+    // The diagram, closed, follows the zoom and shows at that size.
+    f->dispatch([] { fDiagram->Close(); });
+    QVERIFY(diagram().isHidden());
+    zoomTo(200);
+    f->dispatch([] { fDiagram->Show(); });
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
+    zoomTo(100);
+    QCOMPARE(diagram().size(), QSize(640, 480));
+}
+
+QTEST_MAIN(ZoomedWindowsTest)
+#include "zoomed_windows_test.moc"
