@@ -11,47 +11,47 @@
 #include <QScreen>
 #include <QTableView>
 
-#include <optional>
-
 #include "diagram.h"
 #include "diagram_canvas.h"
 #include "diagram_window.h"
 #include "measurements.h"
 #include "measurements_window.h"
-#include "view_fixture.h"
+#include "view_test.h"
 #include "view_zoom.h"
 
 using namespace kinetra;
 
-class ZoomedWindowsTest : public QObject {
+class ZoomedWindowsTest : public ViewTest {
     Q_OBJECT
 
-private slots:
-    void initTestCase() { PrepareToolkit(); }
-    void init();
-    void cleanup() { f.reset(); }
+public:
+    ZoomedWindowsTest() : ViewTest(Start::Shown) {}
 
+private slots:
     void followTheZoom_data();
     void followTheZoom();
     void chosenSizeKept();
 
 private:
+    void prepare() override;
     DiagramWindowView& diagram() const { return f->view->ViewOf<DiagramWindowView>(); }
     MeasurementsWindowView& table() const { return f->view->ViewOf<MeasurementsWindowView>(); }
     void zoomTo(int percent) const { f->view->WindowZoom().Set(Zoom(percent)); }
+    void openDiagram() const {
+        f->dispatch([] { fDiagram->Show(); });
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
+    }
     // The largest size that the window with its frame has on its screen.
     static QSize Room(const QWidget& w) {
         return w.screen()->availableGeometry().size() - (w.frameGeometry().size() - w.size());
     }
 
-    std::optional<ViewFixture> f;
-    QFont tableFont_, titleFont_, labelsFont_;  // as the windows were built, at actual size
+    QFont tableFont_, titleFont_, labelsFont_;  // as a window and a chart are built at actual size
 };
 
-// Both windows open under Boyle's law with three rows recorded.
-void ZoomedWindowsTest::init() {
-    f.emplace();
-    QVERIFY(f->showMain());
+// The measurements window open under Boyle's law with three rows recorded; the diagram not
+// yet built.
+void ZoomedWindowsTest::prepare() {
     TfGases& g = f->gases();
     f->dispatch([&g] {
         g.rbBoyle.SetChecked(true);
@@ -59,28 +59,34 @@ void ZoomedWindowsTest::init() {
             g.tbVolume.SetPosition(position);
             fMeasurements->btRecordClick();
         }
-        fDiagram->Show();
         fMeasurements->Show();
     });
-    QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
     QVERIFY(QTest::qWaitForWindowExposed(&table()));
     tableFont_ = table().Table()->font();
-    titleFont_ = diagram().Chart()->titleFont();
-    labelsFont_ = diagram().AxisX()->labelsFont();
+    QChart chart;
+    auto* axis = new QCategoryAxis;
+    chart.addAxis(axis, Qt::AlignBottom);
+    titleFont_ = chart.titleFont();
+    labelsFont_ = axis->labelsFont();
 }
 
 void ZoomedWindowsTest::followTheZoom_data() {
     QTest::addColumn<int>("percent");
-    QTest::newRow("50 %") << 50;
-    QTest::newRow("actual size") << 100;
-    QTest::newRow("200 %") << 200;
+    QTest::addColumn<bool>("diagramFirst");  // the diagram opened before the zoom, or after
+    QTest::newRow("50 %") << 50 << true;
+    QTest::newRow("actual size") << 100 << true;
+    QTest::newRow("200 %") << 200 << true;
+    QTest::newRow("200 %, the diagram first opened then") << 200 << false;
     // Wider than the 2560-pixel screen: the measurements window is made to fit.
-    QTest::newRow("300 %") << 300;
+    QTest::newRow("300 %") << 300 << true;
 }
 
 void ZoomedWindowsTest::followTheZoom() {
     QFETCH(int, percent);
+    QFETCH(bool, diagramFirst);
+    if (diagramFirst) openDiagram();
     zoomTo(percent);
+    if (!diagramFirst) openDiagram();
     const Zoom zoom(percent);
     for (QWidget* w : {static_cast<QWidget*>(&table()), static_cast<QWidget*>(&diagram())}) {
         const QSize designed = w == &diagram() ? QSize(640, 480) : QSize(1150, 420);
@@ -144,6 +150,7 @@ void ZoomedWindowsTest::followTheZoom() {
 // screen too small for it makes it smaller for that zoom only, and a hidden window shows at
 // the size the zoom gave it.
 void ZoomedWindowsTest::chosenSizeKept() {
+    openDiagram();
     MeasurementsWindowView& w = table();
     zoomTo(120);
     w.resize(1080, 360);  // the user's size: 900 × 300 at actual size
