@@ -1,9 +1,12 @@
-// What the page-step benchmarks start from: the crowded box, and the slider stepped in each
-// law mode.
+// What the page-step benchmarks start from: the crowded box, the slider stepped in each law
+// mode, and the program brought to a gas and a law.
 #pragma once
+
+#include <string>
 
 #include "constants.h"
 #include "gas_state.h"
+#include "view_fixture.h"
 
 // Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
 inline constexpr kinetra::GasState kThousandCircles{
@@ -15,3 +18,25 @@ inline constexpr const char* kLawSliders[][2] = {{"rbBoyle", "tbVolume"},
                                                  {"rbCharles", "tbTemperature"},
                                                  {"rbAvogadro", "tbVolume"},
                                                  {"rbIdeal", "tbPressure"}};
+
+// Brings the running program to gas, drawn through tbVolume, and then to the law named by its
+// radio button. Under the ideal gas law the sliders wait for a pick: "Volume", so tbPressure is
+// free.
+inline void SetGasAndLaw(RunningProgram& p, const kinetra::GasState& gas, const std::string& law) {
+    kinetra::TfGases& g = p.gases();
+    // A gas beyond the gas sliders finds them at their ends, so that no slider chain of
+    // Avogadro's law pulls the amounts back into their range.
+    if (gas.Quantity1 > 2.0) {
+        p.dispatch([&g] {
+            g.tbGas1.SetPosition(g.tbGas1.Max());
+            g.tbGas2.SetPosition(g.tbGas2.Max());
+        });
+    }
+    g.SetState(gas);
+    const int position = static_cast<int>(gas.Volume * 10);
+    p.dispatch([&g, position] { g.tbVolume.SetPosition(position); });
+    for (kinetra::RadioButton* rb : g.Laws.Buttons()) {
+        if (rb->Name == law) p.dispatch([rb] { rb->SetChecked(true); });
+    }
+    if (g.rbIdeal.Checked()) p.dispatch([&g] { g.cbResult.UserPick(0); });
+}

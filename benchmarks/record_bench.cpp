@@ -79,18 +79,8 @@ void RecordBench::pageStep_data() {
 void RecordBench::start(const QString& law, Windows windows) {
     p_.emplace();
     QVERIFY(p_->exposed());
+    SetGasAndLaw(*p_, kThousandCircles, law.toStdString());
     TfGases& g = p_->gases();
-    p_->dispatch([&g] {
-        g.tbGas1.SetPosition(g.tbGas1.Max());
-        g.tbGas2.SetPosition(g.tbGas2.Max());
-    });
-    g.SetState(kThousandCircles);
-    const int position = static_cast<int>(kThousandCircles.Volume * 10);
-    p_->dispatch([&g, position] { g.tbVolume.SetPosition(position); });
-    for (RadioButton* rb : g.Laws.Buttons()) {
-        if (QString::fromStdString(rb->Name) == law) p_->dispatch([rb] { rb->SetChecked(true); });
-    }
-    if (g.rbIdeal.Checked()) p_->dispatch([&g] { g.cbResult.UserPick(0); });
     if (windows != Windows::DiagramClosed) p_->dispatch([&g] { g.mViewDiagram.Click(); });
     if (windows == Windows::DiagramAndRows) {
         p_->dispatch([&g] { g.mViewMeasurements.Click(); });

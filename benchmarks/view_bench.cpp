@@ -92,23 +92,7 @@ void ViewBench::lawRows() {
 void ViewBench::start(const GasState& gas, const char* law) {
     p_.emplace();
     QVERIFY(p_->exposed());
-    TfGases& g = p_->gases();
-    // A gas beyond the gas sliders finds them at their ends, so that no slider chain of
-    // Avogadro's law pulls the amounts back into their range.
-    if (gas.Quantity1 > 2.0) {
-        p_->dispatch([&g] {
-            g.tbGas1.SetPosition(g.tbGas1.Max());
-            g.tbGas2.SetPosition(g.tbGas2.Max());
-        });
-    }
-    g.SetState(gas);
-    const int position = static_cast<int>(gas.Volume * 10);
-    p_->dispatch([&g, position] { g.tbVolume.SetPosition(position); });
-    for (RadioButton* rb : g.Laws.Buttons()) {
-        if (rb->Name == law) p_->dispatch([rb] { rb->SetChecked(true); });
-    }
-    // Under the ideal gas law the sliders wait for a pick: "Volume", so tbPressure is free.
-    if (g.rbIdeal.Checked()) p_->dispatch([&g] { g.cbResult.UserPick(0); });
+    SetGasAndLaw(*p_, gas, law);
 }
 
 void ViewBench::step(QSlider* slider, bool up) {
