@@ -601,6 +601,14 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Everything stays as it was.</source>
         <translation>Alles bleibt, wie es war.</translation>
     </message>
+    <message>
+        <source>Do you want to clear all measurements?</source>
+        <translation>Möchten Sie alle Messwerte löschen?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
+        <translation>Erfasste Messwerte, die noch nicht gespeichert sind: %1. Wenn Sie die Tabelle leeren, gehen sie verloren.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -601,6 +601,14 @@ La tabla se conserva tal como estaba.</translation>
         <source>Everything stays as it was.</source>
         <translation>Todo sigue como estaba.</translation>
     </message>
+    <message>
+        <source>Do you want to clear all measurements?</source>
+        <translation>¿Desea borrar todas las mediciones?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
+        <translation>Mediciones registradas sin guardar: %1. Si borra la tabla, se perderán.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

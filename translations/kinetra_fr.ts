@@ -601,6 +601,14 @@ Le tableau reste inchangé.</translation>
         <source>Everything stays as it was.</source>
         <translation>Tout reste comme avant.</translation>
     </message>
+    <message>
+        <source>Do you want to clear all measurements?</source>
+        <translation>Voulez-vous effacer toutes les mesures&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
+        <translation>Mesures relevées non enregistrées&#xa0;: %1. Si vous effacez le tableau, elles seront perdues.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

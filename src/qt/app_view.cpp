@@ -88,7 +88,8 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     // The user sizes the measurements and the diagram: each keeps its size in designed pixels
     // through the zooms.
     auto& measurements = ViewOf<MeasurementsWindowView>();
-    zoom_->FollowResizable(measurements, [&measurements](const Zoom& z) { measurements.ApplyZoom(z); });
+    zoom_->FollowResizable(measurements,
+                           [&measurements](const Zoom& z) { measurements.ApplyZoom(z); });
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
@@ -128,7 +129,7 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
         for (const auto& v : views_) v->Observe();
         if (balloon_) balloon_->hide();  // the last refusal is old news
     }
-    Guarded outcome = RunGuarded(ErrorBoxParent(), !outermost ? action : [this, &action] {
+    Guarded outcome = Guard(!outermost ? action : [this, &action] {
         guard_.Begin();
         try {
             action();
@@ -144,7 +145,7 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     // with OK. depth_ still counts this dispatch, so that an action from the loop of an error
     // box about the sync itself does not start a second sync inside the first.
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
-        const Guarded synced = RunGuarded(ErrorBoxParent(), [this, source] {
+        const Guarded synced = Guard([this, source] {
             const StateFault refused = guard_.Finish();
             SyncViews();
             if (refused != StateFault::None && balloon_) {
@@ -159,6 +160,20 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
         if (running_) QCoreApplication::exit(0);
     }
     return outcome == Guarded::Done;
+}
+
+Guarded AppView::Guard(const std::function<void()>& work) {
+    const Guarded outcome = RunGuarded(ErrorBoxParent(), work);
+    return outcome == Guarded::Aborted && !AbortMayEnd() ? Guarded::Failed : outcome;
+}
+
+bool AppView::AbortMayEnd() noexcept {
+    try {
+        return gases_.FormCloseQuery();
+    } catch (...) {
+        // Without the question the user cannot choose; ending is what they asked for.
+        return true;
+    }
 }
 
 QWidget* AppView::ErrorBoxParent() const noexcept {

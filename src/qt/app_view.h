@@ -10,6 +10,7 @@
 
 #include "action_guard.h"
 #include "dispatcher.h"
+#include "error_box.h"
 #include "on_demand_view.h"
 #include "view.h"
 
@@ -92,6 +93,12 @@ private:
     static View* BuiltView(View& view);
     // Has the main window's menu keys work from window too, so that F1 there toggles help.
     void ShareMenuKeys(QWidget& window) const;
+    // Runs work, an escaping error shown in the error box. An Abort chosen there ends the
+    // program only when AbortMayEnd agrees; otherwise it counts as OK.
+    Guarded Guard(const std::function<void()>& work);
+    // Asks what File › Exit asks before the program ends: with recorded rows never saved,
+    // Save, Discard or Cancel. False on Cancel, or when the rows could not be saved.
+    bool AbortMayEnd() noexcept;
     // The window that the error box belongs to: the main window once its view exists.
     QWidget* ErrorBoxParent() const noexcept;
     void SyncViews();

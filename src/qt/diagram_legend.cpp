@@ -79,8 +79,9 @@ void DiagramLegend::Paint(QPainter& painter, const QRectF& exposed) const {
             painter.setPen(QPen(e.fill, 2.0 * scale_));
             painter.drawLine(QPointF(sign.left(), middle), QPointF(sign.right(), middle));
         } else {
-            const qreal size = (i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize) *
-                               scale_;
+            const qreal designed =
+                i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize;
+            const qreal size = designed * scale_;
             painter.setPen(QPen(e.rim, scale_));
             painter.setBrush(e.fill);
             painter.drawEllipse(QRectF(sign.center().x() - size / 2, middle - size / 2, size, size));

@@ -40,6 +40,11 @@ constexpr const char* kUnsavedQuestion =
     QT_TRANSLATE_NOOP("Kinetra", "Do you want to save the measurements before you exit?");
 constexpr const char* kUnsavedDetail = QT_TRANSLATE_NOOP(
     "Kinetra", "Recorded measurements that have not been saved: %1. Without saving they are lost.");
+constexpr const char* kClearQuestion =
+    QT_TRANSLATE_NOOP("Kinetra", "Do you want to clear all measurements?");
+constexpr const char* kClearDetail =
+    QT_TRANSLATE_NOOP("Kinetra", "Recorded measurements that have not been saved: %1. If you "
+                                 "clear the table, they are lost.");
 constexpr const char* kSaveFailed =
     QT_TRANSLATE_NOOP("Kinetra", "The measurements could not be saved to %1.");
 constexpr const char* kSaveFailedDetail =
@@ -156,6 +161,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
             [this] { UpdateButtons(); });
 
     form.OnAskSave = [this] { return AskSave(); };
+    form.OnAskClear = [this] { return AskClear(); };
     form.OnSave = [this](const std::string& csv) { return Save(csv); };
 
     move(form.Left, form.Top);
@@ -166,6 +172,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
 MeasurementsWindowView::~MeasurementsWindowView() {
     // The window logic outlives its views.
     form_.OnAskSave = nullptr;
+    form_.OnAskClear = nullptr;
     form_.OnSave = nullptr;
 }
 
@@ -230,6 +237,20 @@ SaveAnswer MeasurementsWindowView::AskSave() {
     default: break;
     }
     return SaveAnswer::Cancel;
+}
+
+bool MeasurementsWindowView::AskClear() {
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    Text(kClearQuestion), QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("clearQuestion"));
+    box.setInformativeText(Text(kClearDetail).arg(form_.Table.Unsaved()));
+    QPushButton* clear = box.addButton(Text(kClear), QMessageBox::DestructiveRole);
+    clear->setObjectName(QStringLiteral("clearAll"));
+    // Enter keeps the rows: clearing them is the answer that cannot be taken back.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == clear;
 }
 
 bool MeasurementsWindowView::Save(const std::string& csv) {

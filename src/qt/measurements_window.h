@@ -58,8 +58,9 @@ private:
     // Rows as high as a line of the table's font and the padding at zoom; columns as wide as
     // their headings and the longest law name.
     void SizeCells(const Zoom& zoom);
-    // The logic's two questions: Save, Discard or Cancel; and the file to write.
+    // The logic's questions: Save, Discard or Cancel; Clear or Cancel; and the file to write.
     SaveAnswer AskSave();
+    bool AskClear();
     bool Save(const std::string& csv);
 
     TfMeasurements& form_;

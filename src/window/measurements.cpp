@@ -26,7 +26,10 @@ void TfMeasurements::btRecordClick() {
 
 void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Remove(rows); }
 
-void TfMeasurements::btClearClick() { Table.Clear(); }
+void TfMeasurements::btClearClick() {
+    if (Table.Unsaved() > 0 && OnAskClear && !OnAskClear()) return;
+    Table.Clear();
+}
 
 std::string TfMeasurements::CopyText(const std::vector<std::size_t>& rows) const {
     return TabSeparated(Table, rows, fGases->DecimalSeparator, Texts);

@@ -29,7 +29,7 @@ public:
     void btRecordClick();
     // Removes the rows at these indices.
     void DeleteRows(const std::vector<std::size_t>& rows);
-    // Removes every row.
+    // Removes every row; while some were never saved, only when OnAskClear agrees.
     void btClearClick();
     // The given rows, or all when none is given, as tab-separated text with the read-outs'
     // decimal separator.
@@ -42,9 +42,11 @@ public:
     // saves on Save. True when the window may close.
     bool CloseQuery();
 
-    // The toolkit's side: the Save, Discard or Cancel question, and writing the text to a
-    // file the user chooses (true when it was written whole).
+    // The toolkit's side: the Save, Discard or Cancel question, the Clear or Cancel question
+    // (true to clear), and writing the text to a file the user chooses (true when it was
+    // written whole).
     std::function<SaveAnswer()> OnAskSave;
+    std::function<bool()> OnAskClear;
     std::function<bool(const std::string& csv)> OnSave;
 };
 

@@ -1,5 +1,5 @@
-// Recording the main window's state, the View menu, and the question before the program ends
-// with measurements that were never saved.
+// Recording the main window's state, the View menu, and the questions before measurements
+// that were never saved are cleared or the program ends.
 #include <QTest>
 
 #include "diagram.h"
@@ -38,6 +38,8 @@ private slots:
     void recordTakesWhatTheReadoutsShow_data();
     void recordTakesWhatTheReadoutsShow();
     void copyUsesTheReadoutsSeparator();
+    void clearAsks_data();
+    void clearAsks();
     void closeQuery_data();
     void closeQuery();
     void viewMenuShowsTheWindows();
@@ -97,6 +99,40 @@ void MeasurementsTest::copyUsesTheReadoutsSeparator() {
     const std::string text = p.m().CopyText({});
     QVERIFY2(text.find("\n1\tIdeal gas law\t22,4\t101,325\t1\t273,15\t") != std::string::npos,
              text.c_str());
+}
+
+void MeasurementsTest::clearAsks_data() {
+    QTest::addColumn<QString>("steps");  // record, save
+    QTest::addColumn<bool>("clear");     // the answer to the question: Clear, or Cancel
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("rows");       // left after Clear all
+    QTest::newRow("no rows: nothing asked") << "" << false << 0 << 0;
+    QTest::newRow("unsaved, Clear") << "record record" << true << 1 << 0;
+    QTest::newRow("unsaved, Cancel keeps every row") << "record record" << false << 1 << 2;
+    QTest::newRow("all saved: cleared at once") << "record save" << false << 0 << 0;
+    QTest::newRow("saved, then one more") << "record save record" << false << 1 << 2;
+}
+
+void MeasurementsTest::clearAsks() {
+    QFETCH(QString, steps);
+    QFETCH(bool, clear);
+    QFETCH(int, asked);
+    QFETCH(int, rows);
+    Program p;
+    TfMeasurements& m = p.m();
+    int askedCount = 0;
+    m.OnAskClear = [&] {
+        ++askedCount;
+        return clear;
+    };
+    m.OnSave = [](const std::string&) { return true; };
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
+        if (step == "record") m.btRecordClick();
+        if (step == "save") QVERIFY(m.btSaveClick());
+    }
+    m.btClearClick();
+    QCOMPARE(askedCount, asked);
+    QCOMPARE(m.Table.Rows().size(), std::size_t(rows));
 }
 
 void MeasurementsTest::closeQuery_data() {

@@ -50,16 +50,7 @@ private slots:
 private:
     QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
     // Guards a throwing handler behind btCalc, which writes a read-out before it fails.
-    void armFailingCalculate() {
-        kinetra::TfGases& g = f->gases();
-        f->dispatch([&g] {
-            g.btCalc.Enabled = true;
-            g.btCalc.OnClick = [&g] {
-                g.edVolume.Text = "written before the error";
-                throw kinetra::FloatError(kinetra::FloatError::Kind::Overflow);
-            };
-        });
-    }
+    void armFailingCalculate() { ArmFailingCalculate(*f->view, f->gases()); }
 };
 
 void AppViewTest::endingTheLoop_data() {

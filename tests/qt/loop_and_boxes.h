@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "app_view.h"
+#include "float_error.h"
+#include "gases.h"
 
 // How a loop run ended.
 struct LoopRun {
@@ -31,8 +33,21 @@ inline LoopRun RunLoop(kinetra::AppView& view, const std::function<void()>& firs
     return run;
 }
 
-// Answers the next modal message box with the given button, after letting check look at it.
-inline void AnswerNextBox(QMessageBox::StandardButton answer,
+// Makes Calculate usable and its handler fail after it has written a read-out, as a
+// floating-point error would, through the dispatch point; the error box follows a click.
+inline void ArmFailingCalculate(kinetra::AppView& view, kinetra::TfGases& g) {
+    view.Dispatch([&g] {
+        g.btCalc.Enabled = true;
+        g.btCalc.OnClick = [&g] {
+            g.edVolume.Text = "written before the error";
+            throw kinetra::FloatError(kinetra::FloatError::Kind::Overflow);
+        };
+    });
+}
+
+// Answers the next modal message box with the button that answer picks in it, after letting
+// check look at the box.
+inline void AnswerNextBox(const std::function<QAbstractButton*(QMessageBox*)>& answer,
                           const std::function<void(QMessageBox*)>& check) {
     auto* poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, [poll, answer, check] {
@@ -41,7 +56,19 @@ inline void AnswerNextBox(QMessageBox::StandardButton answer,
         poll->stop();
         poll->deleteLater();
         check(box);
-        box->button(answer)->click();
+        answer(box)->click();
     });
     poll->start(10);
+}
+
+// Answers the next modal message box with the given standard button.
+inline void AnswerNextBox(QMessageBox::StandardButton answer,
+                          const std::function<void(QMessageBox*)>& check) {
+    AnswerNextBox([answer](QMessageBox* box) { return box->button(answer); }, check);
+}
+
+// Answers the next modal message box with its button of that object name.
+inline void AnswerNextBox(const char* button, const std::function<void(QMessageBox*)>& check) {
+    AnswerNextBox(
+        [button](QMessageBox* box) { return box->findChild<QAbstractButton*>(button); }, check);
 }

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -34,6 +35,9 @@ namespace {
 // Where a save is sent.
 enum class Place { NewFile, ExistingFile, ReadOnlyFolder, Folder, Cancelled };
 
+// How the program is asked to end.
+enum class Ending { Menu, TitleBar, ErrorBoxAbort };
+
 // Takes away the rights of the superuser while it lives, so that a folder without write
 // permission refuses writing as it does for a pupil's account.
 class Unprivileged {
@@ -56,6 +60,7 @@ QStringList Entries(const QString& folder) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(Ending)
 
 class MeasurementsWindowTest : public ViewTest {
     Q_OBJECT
@@ -67,6 +72,7 @@ private slots:
     void recordFromEveryWindow();
     void tableFollowsTheRows();
     void buttonsFollowTheRows();
+    void clearAsksFirst();
     void copy();
     void save_data();
     void save();
@@ -155,6 +161,7 @@ void MeasurementsWindowTest::tableFollowsTheRows() {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(model->data(model->index(0, int(Column::Volume))).toString(), QStringLiteral("22,4"));
 
+    AnswerNextBox("clearAll", [](QMessageBox*) {});
     f->dispatch([] { fMeasurements->btClearClick(); });
     QCOMPARE(model->rowCount(), 0);
     record(1);
@@ -182,6 +189,42 @@ void MeasurementsWindowTest::buttonsFollowTheRows() {
     QTest::keyClick(window().Table(), Qt::Key_Delete);
     QVERIFY(m().Table.Rows().empty());
     QVERIFY(!button("btCopy")->isEnabled());
+}
+
+// Clear all with rows not yet saved asks first, Cancel the default and keeping every row;
+// with every row saved it clears at once.
+void MeasurementsWindowTest::clearAsksFirst() {
+    open();
+    record(3);
+    int asked = 0;
+    const auto look = [this, &asked](QMessageBox* box) {
+        ++asked;
+        QCOMPARE(box->objectName(), QStringLiteral("clearQuestion"));
+        QCOMPARE(box->parentWidget(), &window());
+        QVERIFY(box->informativeText().contains(QStringLiteral(": 3.")));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+        QCOMPARE(box->findChild<QAbstractButton*>("clearAll")->text(), button("btClear")->text());
+    };
+    AnswerNextBox(QMessageBox::Cancel, look);
+    QTest::mouseClick(button("btClear"), Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QCOMPARE(m().Table.Rows().size(), std::size_t(3));
+    QCOMPARE(m().Table.Unsaved(), std::size_t(3));
+    QCOMPARE(window().Model()->rowCount(), 3);
+
+    AnswerNextBox("clearAll", look);
+    QTest::mouseClick(button("btClear"), Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QVERIFY(m().Table.Rows().empty());
+    QCOMPARE(window().Model()->rowCount(), 0);
+
+    // Saved rows go without a question: a box left unanswered would fail the test's loop.
+    record(2);
+    f->dispatch([] { fMeasurements->Table.MarkSaved(); });
+    QTest::mouseClick(button("btClear"), Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QVERIFY(m().Table.Rows().empty());
 }
 
 void MeasurementsWindowTest::copy() {
@@ -294,26 +337,27 @@ void MeasurementsWindowTest::save() {
 
 void MeasurementsWindowTest::exitQuestion_data() {
     QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("File › Exit, Cancel keeps running") << int(QMessageBox::Cancel) << true;
-    QTest::newRow("title-bar close, Discard ends with 0") << int(QMessageBox::Discard) << false;
-    QTest::newRow("File › Exit, Save writes the file and ends") << int(QMessageBox::Save) << true;
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("File › Exit, Cancel keeps running") << int(QMessageBox::Cancel) << Ending::Menu;
+    QTest::newRow("title-bar close, Discard ends with 0")
+        << int(QMessageBox::Discard) << Ending::TitleBar;
+    QTest::newRow("File › Exit, Save writes the file and ends")
+        << int(QMessageBox::Save) << Ending::Menu;
+    QTest::newRow("error box's Abort, Cancel returns to the program")
+        << int(QMessageBox::Cancel) << Ending::ErrorBoxAbort;
+    QTest::newRow("error box's Abort, Discard ends with 0")
+        << int(QMessageBox::Discard) << Ending::ErrorBoxAbort;
+    QTest::newRow("error box's Abort, Save writes the file and ends")
+        << int(QMessageBox::Save) << Ending::ErrorBoxAbort;
 }
 
 void MeasurementsWindowTest::exitQuestion() {
     QFETCH(int, answer);
-    QFETCH(bool, byMenu);
+    QFETCH(Ending, ending);
     QTemporaryDir dir;
     const QString path = dir.filePath("lesson.csv");
     window().SetFileChooser([&path](QWidget*, const QString&) { return path; });
     QWidget* main = f->mainWindow();
-    const auto exit = [main, byMenu] {
-        if (byMenu) {
-            main->findChild<QAction*>("mFileExit")->trigger();
-        } else {
-            main->close();
-        }
-    };
     int asked = 0;
     QString detail;
     const auto look = [&asked, &detail](QMessageBox* box) {
@@ -321,21 +365,46 @@ void MeasurementsWindowTest::exitQuestion() {
         QCOMPARE(box->objectName(), QStringLiteral("saveQuestion"));
         detail = box->informativeText();
     };
+    // Asks the program to end and answers the question with reply; after an Abort, the error
+    // box comes first.
+    const auto end = [&](QMessageBox::StandardButton reply) {
+        switch (ending) {
+        case Ending::Menu:
+            AnswerNextBox(reply, look);
+            main->findChild<QAction*>("mFileExit")->trigger();
+            break;
+        case Ending::TitleBar:
+            AnswerNextBox(reply, look);
+            main->close();
+            break;
+        case Ending::ErrorBoxAbort:
+            AnswerNextBox(QMessageBox::Abort, [&look, reply](QMessageBox* box) {
+                QCOMPARE(box->objectName(), QStringLiteral("errorBox"));
+                AnswerNextBox(reply, look);
+            });
+            QTest::mouseClick(f->widget("btCalc"), Qt::LeftButton);
+            break;
+        }
+    };
+    if (ending == Ending::ErrorBoxAbort) ArmFailingCalculate(*f->view, f->gases());
     const LoopRun run = RunLoop(*f->view, [&] {
         record(2);
-        AnswerNextBox(QMessageBox::StandardButton(answer), look);
-        exit();
+        end(QMessageBox::StandardButton(answer));
         QCOMPARE(asked, 1);
         QVERIFY(detail.contains(QStringLiteral(": 2.")));
         if (answer != QMessageBox::Cancel) return;
         QVERIFY(!f->app.Terminated());
         QVERIFY(main->isVisible());
-        AnswerNextBox(QMessageBox::Discard, look);
-        exit();
+        // Back in the program, the failed action undone and the rows kept.
+        QCOMPARE(f->widget<QLineEdit>("edVolume")->text(), QStringLiteral("22.4"));
+        QCOMPARE(window().Model()->rowCount(), 2);
+        record(1);
+        QCOMPARE(window().Model()->rowCount(), 3);
+        end(QMessageBox::Discard);
     });
     QVERIFY(!run.timedOut);
     QCOMPARE(run.exitCode, 0);
-    QVERIFY(f->app.Terminated());
+    QCOMPARE(f->app.Terminated(), ending != Ending::ErrorBoxAbort);
     QCOMPARE(QFileInfo::exists(path), answer == QMessageBox::Save);
 }
 

@@ -47,6 +47,7 @@
 #include "measurements.h"
 #include "measurements_window.h"
 #include "main_window.h"
+#include "qt/loop_and_boxes.h"
 
 using namespace kinetra;
 
@@ -56,7 +57,7 @@ long long g_actions = 2000;  // per row; the first command-line argument
 unsigned long long g_seed = 20261222;
 
 // Answers every error box with a click on OK, once the box's own loop runs, and keeps what
-// it said.
+// it said. The program's questions are answered where they are asked.
 class ErrorBoxAnswerer : public QObject {
 public:
     ErrorBoxAnswerer() { qApp->installEventFilter(this); }
@@ -67,7 +68,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched) &&
+            watched->objectName() == QLatin1String("errorBox")) {
             QTimer::singleShot(0, this, [this] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 if (!box) return;
@@ -415,7 +417,16 @@ void GuiEventsTest::tableAction(bool& tookEffect) {
         }
         break;
     case 7:
-        if (pick(3) == 0) QTest::mouseClick(table().findChild<QPushButton*>("btClear"), Qt::LeftButton);
+        if (pick(3) == 0) {
+            // With rows not yet saved Clear all asks first, and either answer may come.
+            const bool clear = pick(2) == 0;
+            const std::size_t before = fMeasurements->Table.Rows().size();
+            const bool asks = fMeasurements->Table.Unsaved() > 0;
+            if (asks && clear) AnswerNextBox("clearAll", [](QMessageBox*) {});
+            if (asks && !clear) AnswerNextBox(QMessageBox::Cancel, [](QMessageBox*) {});
+            QTest::mouseClick(table().findChild<QPushButton*>("btClear"), Qt::LeftButton);
+            QCOMPARE(fMeasurements->Table.Rows().size(), asks && !clear ? before : 0);
+        }
         break;
     default: {
         std::vector<std::size_t> chosen;
