@@ -609,6 +609,10 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
         <translation>Erfasste Messwerte, die noch nicht gespeichert sind: %1. Wenn Sie die Tabelle leeren, gehen sie verloren.</translation>
     </message>
+    <message>
+        <source>The diagram could not be opened: %1</source>
+        <translation>Das Diagramm konnte nicht geöffnet werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

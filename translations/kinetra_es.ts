@@ -609,6 +609,10 @@ La tabla se conserva tal como estaba.</translation>
         <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
         <translation>Mediciones registradas sin guardar: %1. Si borra la tabla, se perderán.</translation>
     </message>
+    <message>
+        <source>The diagram could not be opened: %1</source>
+        <translation>No se pudo abrir el diagrama: %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

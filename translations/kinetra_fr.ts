@@ -609,6 +609,10 @@ Le tableau reste inchangé.</translation>
         <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
         <translation>Mesures relevées non enregistrées&#xa0;: %1. Si vous effacez le tableau, elles seront perdues.</translation>
     </message>
+    <message>
+        <source>The diagram could not be opened: %1</source>
+        <translation>Le diagramme n’a pas pu être ouvert : %1</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

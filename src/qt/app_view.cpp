@@ -16,7 +16,7 @@
 #include "artwork.h"
 #include "decimal_separator.h"
 #include "diagram.h"
-#include "diagram_window.h"
+#include "diagram_library.h"
 #include "error_box.h"
 #include "gases.h"
 #include "help.h"
@@ -73,12 +73,11 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     AddView(std::make_unique<HelpWindowView>(help, *this));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
     AddView(std::make_unique<MeasurementsWindowView>(*fMeasurements, gases, MainWindow(), *this));
-    // The diagram, with its chart, is built when it is first shown.
+    // The diagram, with its chart and Qt Charts, is built when it is first shown.
     AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
-        auto diagram = std::make_unique<DiagramWindowView>(*fDiagram, gases, *fMeasurements, *this);
-        ShareMenuKeys(*diagram);
-        DiagramWindowView& d = *diagram;
-        zoom_->FollowResizable(d, [&d](const Zoom& z) { d.ApplyZoom(z); });
+        std::unique_ptr<View> diagram =
+            NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this, *zoom_);
+        ShareMenuKeys(dynamic_cast<QWidget&>(*diagram));
         return diagram;
     }));
     // All windows follow one zoom; its commands join the logic's View menu.

@@ -13,7 +13,7 @@ OnDemandView::OnDemandView(const Form& form, Builder build)
 void OnDemandView::Sync() {
     if (view_) {
         view_->Sync();
-    } else if (form_.Visible) {
+    } else if (form_.Visible && failedShow_ != form_.ShowCount) {
         Built();  // builds and syncs; a hidden window never built has nothing to bring up to date
     }
 }
@@ -24,7 +24,12 @@ void OnDemandView::Observe() {
 
 View& OnDemandView::Built() {
     if (!view_) {
-        view_ = build_();
+        try {
+            view_ = build_();
+        } catch (...) {
+            failedShow_ = form_.ShowCount;
+            throw;
+        }
         view_->Sync();
     }
     return *view_;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "view.h"
 
@@ -15,14 +16,17 @@ class OnDemandView final : public View {
 public:
     using Builder = std::function<std::unique_ptr<View>()>;
 
-    // build makes the view of form's window; it runs once, at the first Sync that finds the
-    // window visible or at the first Built call, and the new view is synced at once.
+    // build makes the view of form's window; it runs at the first Sync that finds the window
+    // visible or at the first Built call, and the new view is synced at once.
     OnDemandView(const Form& form, Builder build);
 
+    // Syncs the built view. A window not yet built is built when it is visible, once per
+    // showing: when building fails (the error goes to the caller), the next try waits for the
+    // logic to show the window again, so that one failure is told once and not at every action.
     void Sync() override;
     void Observe() override;
 
-    // The view, built now if it was not yet.
+    // The view, built now if it was not yet; a failure to build goes to the caller.
     View& Built();
     // The view, or null while it is not built.
     View* IfBuilt() const { return view_.get(); }
@@ -31,6 +35,7 @@ private:
     const Form& form_;
     Builder build_;
     std::unique_ptr<View> view_;
+    std::optional<unsigned> failedShow_;  // the window's Show count when building last failed
 };
 
 }  // namespace kinetra

@@ -1,7 +1,8 @@
 # Builds the Debian package from a finished build and checks what a school's IT would: the
 # run-time dependencies computed from the binary, the files that put Kinetra in the menu, and
 # the licence, changelog and manual page that Debian expects of every package.
-# Run as: cmake -DBUILD_DIR=<build> -DOUT_DIR=<empty folder> -DAPP_ID=<desktop id> -P deb_package.cmake
+# Run as: cmake -DBUILD_DIR=<build> -DOUT_DIR=<empty folder> -DAPP_ID=<desktop id>
+#               -DLIBRARY=<the diagram library, under /usr> -P deb_package.cmake
 
 file(REMOVE_RECURSE "${OUT_DIR}")
 file(MAKE_DIRECTORY "${OUT_DIR}")
@@ -14,7 +15,9 @@ endif()
 
 execute_process(COMMAND dpkg-deb --field ${packages} Package Version Depends
                 OUTPUT_VARIABLE fields RESULT_VARIABLE result)
-foreach(expected "Package: kinetra" "Version: 1.0" "libqt6widgets6" "libc6" "qt6-qpa-plugins")
+# Qt Charts is the diagram library's, which the program loads itself.
+foreach(expected "Package: kinetra" "Version: 1.0" "libqt6widgets6" "libqt6charts6" "libc6"
+                 "qt6-qpa-plugins")
   string(FIND "${fields}" "${expected}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the package's control fields lack \"${expected}\":\n${fields}")
@@ -24,7 +27,8 @@ endforeach()
 execute_process(COMMAND dpkg-deb --contents ${packages} OUTPUT_VARIABLE contents)
 set(expected ./usr/bin/kinetra ./usr/share/applications/${APP_ID}.desktop
              ./usr/share/metainfo/${APP_ID}.metainfo.xml ./usr/share/man/man1/kinetra.1.gz
-             ./usr/share/doc/kinetra/copyright ./usr/share/doc/kinetra/changelog.gz)
+             ./usr/share/doc/kinetra/copyright ./usr/share/doc/kinetra/changelog.gz
+             ./usr/${LIBRARY})
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected ./usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

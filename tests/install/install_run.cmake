@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix, checks the installed files and starts the installed program,
 # which must still be running, without complaints, when the test ends it.
-# Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DAPP_ID=<desktop id> [-DCONFIG=<cfg>] -P install_run.cmake
+# Run as: cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -DAPP_ID=<desktop id>
+#               -DLIBRARY=<the diagram library, under the prefix> [-DCONFIG=<cfg>] -P install_run.cmake
 
 file(REMOVE_RECURSE "${PREFIX}")
 set(config_args)
@@ -14,7 +15,8 @@ if(NOT result EQUAL 0)
 endif()
 
 set(expected bin/kinetra share/applications/${APP_ID}.desktop share/metainfo/${APP_ID}.metainfo.xml
-             share/man/man1/kinetra.1.gz share/doc/kinetra/copyright share/doc/kinetra/changelog.gz)
+             share/man/man1/kinetra.1.gz share/doc/kinetra/copyright share/doc/kinetra/changelog.gz
+             ${LIBRARY})
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

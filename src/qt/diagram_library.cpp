@@ -1,0 +1,59 @@
+// Finding and loading the diagram library, once, at the diagram's first showing.
+#include "diagram_library.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include "diagram_entry.h"
+#include "translation.h"
+#include "view.h"
+
+namespace kinetra {
+
+namespace {
+
+// %1 is the loader's reason, which names the library.
+constexpr const char* kNotLoaded = QT_TRANSLATE_NOOP("Kinetra", "The diagram could not be opened: %1");
+
+// The entry of the library linked with the program or loaded by it; loaded libraries stay
+// loaded, so it is looked up once.
+DiagramEntry Entry() {
+    static DiagramEntry entry = nullptr;
+    if (entry) return entry;
+    // A program linked with the library (the tests are) has the entry at hand.
+    void* found = dlsym(RTLD_DEFAULT, kDiagramEntry);
+    if (!found) {
+        const QString path = DiagramLibraryPath();
+        void* library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (library) found = dlsym(library, kDiagramEntry);
+        if (!found) {
+            const char* error = dlerror();
+            const QString reason = error ? QString::fromLocal8Bit(error) : path;
+            throw std::runtime_error(
+                QCoreApplication::translate(kTextContext, kNotLoaded).arg(reason).toStdString());
+        }
+    }
+    entry = reinterpret_cast<DiagramEntry>(found);
+    return entry;
+}
+
+}  // namespace
+
+QString DiagramLibraryPath() {
+    // The library's place relative to the program's, the same in the build and installed.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+                           QStringLiteral(KINETRA_DIAGRAM_LIBRARY));
+}
+
+std::unique_ptr<View> NewDiagramWindowView(TfDiagram& form, const TfGases& gases,
+                                           const TfMeasurements& measurements,
+                                           Dispatcher& dispatcher, ViewZoom& zoom) {
+    return std::unique_ptr<View>(Entry()(form, gases, measurements, dispatcher, zoom));
+}
+
+}  // namespace kinetra
