@@ -20,6 +20,8 @@
 #include "bindings.h"
 #include "file_saving.h"
 #include "gases.h"
+#include "law_table.h"
+#include "laws.h"
 #include "measurement_cells.h"
 #include "measurement_model.h"
 #include "measurements.h"
@@ -63,10 +65,9 @@ RecordTexts ShownTexts(const TfGases& gases) {
     for (std::string* t : {&texts.Title, &texts.Present, &texts.PresentOutside, &texts.Recorded})
         *t = Translated(*t).toStdString();
     for (std::string& name : texts.ColumnNames) name = Translated(name).toStdString();
-    const RadioButton* buttons[kLawCount] = {&gases.rbBoyle, &gases.rbAmontons, &gases.rbCharles,
-                                             &gases.rbAvogadro, &gases.rbIdeal};
     for (int law = 0; law < kLawCount; ++law) {
-        texts.LawNames[std::size_t(law)] = Translated(buttons[law]->Caption).trimmed().toStdString();
+        const RadioButton& button = gases.*ModeOf(Law(law)).button;
+        texts.LawNames[std::size_t(law)] = Translated(button.Caption).trimmed().toStdString();
     }
     return texts;
 }

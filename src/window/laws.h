@@ -5,10 +5,14 @@
 
 namespace kinetra {
 
+struct LawMode;
 class TfGases;
 
-// In the order of the law buttons.
+// In the order of the law buttons and of their modes in LawModes (law_table.h).
 enum class Law { Boyle, Amontons, Charles, Avogadro, Ideal };
+
+// The law's entry in LawModes: its button, texts, sliders and temperature range.
+const LawMode& ModeOf(Law law);
 
 // The law whose button is checked; the ideal gas law when none is, as before start-up ends.
 Law SelectedLaw(const TfGases& gases);

@@ -31,6 +31,7 @@ private slots:
     void followTheZoom_data();
     void followTheZoom();
     void chosenSizeKept();
+    void keysAndWheelFromThem();
 
 private:
     void prepare() override;
@@ -170,6 +171,23 @@ void ZoomedWindowsTest::chosenSizeKept() {
     QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
     zoomTo(100);
     QCOMPARE(diagram().size(), QSize(640, 480));
+}
+
+// The zoom keys work in both windows, and Ctrl with the wheel over them zooms.
+void ZoomedWindowsTest::keysAndWheelFromThem() {
+    openDiagram();
+    const ViewZoom& zoom = f->view->WindowZoom();
+    QApplication::setActiveWindow(&table());
+    QVERIFY(QTest::qWaitForWindowActive(&table()));
+    QTest::keyClick(table().Table(), Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(zoom.Current().Percent(), 110);
+    QWidget* canvas = diagram().Canvas();
+    const QPoint centre = canvas->rect().center();
+    QWheelEvent up(centre, canvas->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &up);
+    QCOMPARE(zoom.Current().Percent(), 120);
+    QCOMPARE(diagram().Canvas()->Present().MarkerSize(), PresentPoint::kMarkerSize * 1.2);
 }
 
 QTEST_MAIN(ZoomedWindowsTest)
