@@ -70,10 +70,17 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     : app_(app), gases_(gases), guard_(gases) {
     // One line per window; the order is the order of their updates after each action.
     AddView(std::make_unique<MainWindowView>(gases, *this));
-    AddView(std::make_unique<HelpWindowView>(help, *this));
+    // The help window, with its long text, is built when it is first shown.
+    AddView(std::make_unique<OnDemandView>(help, [this, &help] {
+        auto view = std::make_unique<HelpWindowView>(help, *this);
+        HelpWindowView& h = *view;
+        zoom_->Follow(h, [&h](const Zoom& zoom) { h.ApplyZoom(zoom); });
+        ShareMenuKeys(h);
+        return view;
+    }));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
     AddView(std::make_unique<MeasurementsWindowView>(*fMeasurements, gases, MainWindow(), *this));
-    // The diagram, with its chart and Qt Charts, is built when it is first shown.
+    // So is the diagram, with its chart and Qt Charts.
     AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
         std::unique_ptr<View> diagram =
             NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this, *zoom_);
@@ -82,7 +89,6 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     }));
     // All windows follow one zoom; its commands join the logic's View menu.
     zoom_ = std::make_unique<ViewZoom>(MainWindow());
-    zoom_->Follow(HelpWindow(), [this](const Zoom& zoom) { HelpWindow().ApplyZoom(zoom); });
     zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
     // The user sizes the measurements and the diagram: each keeps its size in designed pixels
     // through the zooms.
@@ -94,7 +100,6 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
-    ShareMenuKeys(HelpWindow());
     ShareMenuKeys(ViewOf<MeasurementsWindowView>());
     balloon_ = new RefusalBalloon(MainWindow().Client());
 }

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <optional>
 #include <vector>
 
 #include "text_mark.h"
@@ -16,34 +17,40 @@ namespace kinetra {
 namespace {
 
 // The filled texts, each with the pattern that finds its values in a line: its fixed words
-// as they are, each %n a value of any length.
+// as they are, each %n a value of any length. A pattern is made the first time its text is
+// found translated, so that a program shown in English makes none.
 struct FilledPattern {
     const char* text;
-    QRegularExpression pattern;
+    std::optional<QRegularExpression> pattern;
 };
 
-const std::vector<FilledPattern>& FilledPatterns() {
-    static const std::vector<FilledPattern> patterns = [] {
+std::vector<FilledPattern>& FilledPatterns() {
+    static std::vector<FilledPattern> patterns = [] {
         std::vector<FilledPattern> all;
-        for (const char* text : FilledTexts) {
-            // escape() writes every % as \%.
-            QString pattern = QRegularExpression::escape(QString::fromUtf8(text));
-            pattern.replace(QRegularExpression(QStringLiteral("\\\\%([1-9])")),
-                            QStringLiteral("(.*)"));
-            all.push_back({text, QRegularExpression(QRegularExpression::anchoredPattern(pattern))});
-        }
+        for (const char* text : FilledTexts) all.push_back({text, std::nullopt});
         return all;
     }();
     return patterns;
 }
 
+const QRegularExpression& PatternOf(FilledPattern& filled) {
+    if (!filled.pattern) {
+        // escape() writes every % as \%.
+        QString pattern = QRegularExpression::escape(QString::fromUtf8(filled.text));
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\%([1-9])")),
+                        QStringLiteral("(.*)"));
+        filled.pattern = QRegularExpression(QRegularExpression::anchoredPattern(pattern));
+    }
+    return *filled.pattern;
+}
+
 // Where a line was made by FillText from one of the filled texts: that text translated,
 // with the values found in the line put back in, each translated on its own; otherwise null.
 QString TranslatedFilled(const QString& line) {
-    for (const FilledPattern& filledText : FilledPatterns()) {
+    for (FilledPattern& filledText : FilledPatterns()) {
         const QString translated = QCoreApplication::translate(kTextContext, filledText.text);
         if (translated == QString::fromUtf8(filledText.text)) continue;  // not translated
-        const QRegularExpressionMatch match = filledText.pattern.match(line);
+        const QRegularExpressionMatch match = PatternOf(filledText).match(line);
         if (!match.hasMatch()) continue;
         QString filled;
         for (qsizetype i = 0; i < translated.size(); ++i) {

@@ -69,8 +69,13 @@ void ViewZoom::FollowResizable(QWidget& window, std::function<void(const Zoom&)>
 
 void ViewZoom::Add(Follower follower) {
     followers_.push_back(std::move(follower));
-    if (zoom_ == Zoom()) return;  // built at actual size already
-    ApplyTo(followers_.back());
+    if (zoom_ != Zoom()) {
+        ApplyTo(followers_.back());
+    } else if (started_) {
+        // Built at actual size already; a window built after the start (at its first showing)
+        // is kept inside the screen as the start kept the others.
+        KeepOnScreen(followers_.back());
+    }
 }
 
 void ViewZoom::ApplyTo(Follower& f) {
@@ -254,6 +259,7 @@ void ViewZoom::Start(std::optional<int> percent) {
         fitted_ = true;
     }
     for (Follower& f : followers_) KeepOnScreen(f);
+    started_ = true;
     // Window systems frame a window only when it is first shown: once the frame is known,
     // the fit and the places are checked again.
     frameUnknown_ = true;

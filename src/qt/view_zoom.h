@@ -33,7 +33,8 @@ public:
     ~ViewZoom() override;
 
     // Adds a window that follows the zoom: apply maps its contents and size, and runs at once
-    // with the present zoom. The window is kept inside its screen after each change.
+    // with the present zoom. The window is kept inside its screen after each change, and at
+    // once when it is added after the start.
     void Follow(QWidget& window, std::function<void(const Zoom&)> apply);
     // Adds a window whose size the user chooses: apply maps its contents, and the window
     // takes its size in designed pixels times each new zoom. That size is first the window's
@@ -111,6 +112,7 @@ private:
     QAction* leave_ = nullptr;       // Escape, enabled while full screen
     int wheel_ = 0;          // wheel turn not yet used up, in eighths of a degree
     bool fitted_ = false;        // the start fitted the zoom to the screen
+    bool started_ = false;       // Start has fitted the windows
     bool frameUnknown_ = false;  // started, and the main window's frame not yet known
     bool switching_ = false;  // inside SetFullScreen
     bool sizing_ = false;     // giving windows their sizes: their resizes are the zoom's

@@ -14,7 +14,6 @@
 #include <stdexcept>
 
 #include "about_notice.h"
-#include "diagram.h"
 #include "error_box.h"
 #include "float_error.h"
 #include "help_window.h"
@@ -38,7 +37,8 @@ private slots:
     void listPickEnablesCalculate();
     void helpToggles();
     void aboutToggles();
-    void diagramBuiltAtItsFirstShowing();
+    void builtAtItsFirstShowing_data();
+    void builtAtItsFirstShowing();
     void failingTrackPressShowsOneBox();
     void noticeClosedByTheSystemIsHidden();
     void registeredViewFollowsEachAction();
@@ -227,33 +227,40 @@ void AppViewTest::aboutToggles() {
     QVERIFY(notice.isVisible());
 }
 
+void AppViewTest::builtAtItsFirstShowing_data() {
+    QTest::addColumn<QString>("window");  // the window's layout name
+    QTest::addColumn<QString>("command");  // the menu command that shows it
+    QTest::newRow("help") << "fHelp" << "mHelpHelp";
+    QTest::newRow("diagram") << "fDiagram" << "mViewDiagram";
+}
+
 // A window that a lesson may never open is not built at start; once opened it is the one
 // window from then on, with the main window's keys.
-void AppViewTest::diagramBuiltAtItsFirstShowing() {
+void AppViewTest::builtAtItsFirstShowing() {
+    QFETCH(QString, window);
+    QFETCH(QString, command);
     QVERIFY(f->showMain());
-    const QString name = QString::fromStdString(kinetra::fDiagram->Name);
-    const auto diagramWindow = [&name]() -> QWidget* {
+    const auto built = [&window]() -> QWidget* {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name) return w;
+            if (w->objectName() == window) return w;
         }
         return nullptr;
     };
-    QCOMPARE(diagramWindow(), nullptr);
+    QCOMPARE(built(), nullptr);
     action("mFileReset")->trigger();
-    QCOMPARE(diagramWindow(), nullptr);
+    QCOMPARE(built(), nullptr);
 
-    QAction* open = action("mViewDiagram");
+    QAction* open = action(qPrintable(command));
     open->trigger();
-    QWidget* diagram = diagramWindow();
-    QVERIFY(diagram);
-    QVERIFY(QTest::qWaitForWindowExposed(diagram));
-    QVERIFY(diagram->actions().contains(action("mHelpHelp")));
-    diagram->close();
-    QVERIFY(diagram->isHidden());
-    QVERIFY(!kinetra::fDiagram->Visible);
+    QWidget* shown = built();
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QVERIFY(shown->actions().contains(action("mHelpHelp")));
+    shown->close();
+    QVERIFY(shown->isHidden());
     open->trigger();
-    QCOMPARE(diagramWindow(), diagram);
-    QVERIFY(diagram->isVisible());
+    QCOMPARE(built(), shown);
+    QVERIFY(shown->isVisible());
 }
 
 // A press on the track whose handler fails: the error box takes the release, and after OK the

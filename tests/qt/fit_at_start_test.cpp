@@ -30,6 +30,8 @@ void FitAtStartTest::startsInside_data() {
     QTest::newRow("1024x768") << QSize(1024, 768) << 1.0 << 88;   // 1012 + 4 <= 1024
     QTest::newRow("1280x720") << QSize(1280, 720) << 1.0 << 93;   // 716 + 4 <= 720
     QTest::newRow("1366x768") << QSize(1366, 768) << 1.0 << 99;   // 762 + 4 <= 768
+    // The main window fits at actual size, the help window only when moved to the left.
+    QTest::newRow("1440x900") << QSize(1440, 900) << 1.0 << 100;
     QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.0 << 100;
     // A screen that draws two device pixels for each of its pixels by itself.
     QTest::newRow("1920x1080 at dpr 2") << QSize(1920, 1080) << 2.0 << 100;
