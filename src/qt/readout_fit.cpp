@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "readout_glyphs.h"
+
 namespace kinetra {
 
 namespace {
@@ -52,6 +54,8 @@ void ReadoutFit::Design(const QRect& designed, const QFont& font, double scale, 
     designedFont_.setStretch(QFont::AnyStretch);
     designedFont_.setItalic(false);
     advances_.clear();  // the font, the style's frame or both have changed
+    for (FontSteps& steps : steps_) steps = FontSteps();
+    fontsMade_ = false;
     fittedItalic_ = italic;
     fitted_ = edit_->text();
     Choose(fitted_, italic);
@@ -126,34 +130,72 @@ void ReadoutFit::Choose(const QString& text, bool italic) {
     cut_ = false;
     // Nearly every text is short enough to need no measuring as a whole.
     if (SurelyFitsDesigned(text) || Fits(font_, geometry_.width())) return;
+    if (!fontsMade_) MakeFonts(text);
 
-    // Away from actual size a small font is relatively wider than the designed one: a text
-    // that fits at actual size keeps the same picture with its font a little smaller.
-    const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
-    if (scale_ != 1.0) {
-        for (int size = designedSize - 1; size >= designedSize * 4 / 5; --size) {
-            font_.setPixelSize(size);
-            if (Fits(font_, geometry_.width())) return;
-        }
-        font_.setPixelSize(designedSize);
+    const FontSteps& steps = Steps(italic);
+    for (const QFont& font : steps.smaller) {
+        font_ = font;
+        if (Fits(font_, geometry_.width())) return;
     }
 
     // Wider: just as wide as the text needs, in the designed font, where the space allows.
+    font_ = steps.wide;
     const int frame = designed_.width() - designedRoom_;
     const int needed = TextWidth(font_, text) + kCursorWidth + frame;
     geometry_.setLeft(std::max(FreeLeft(), designed_.right() + 1 - needed));
     if (Fits(font_, geometry_.width())) return;
 
-    // Narrower letters, then smaller ones, in a few steps, so that few fonts are ever made.
-    for (int stretch = 90; stretch >= kMinStretch; stretch -= 10) {
-        font_.setStretch(stretch);
-        if (Fits(font_, geometry_.width())) return;
-    }
-    for (int size = designedSize - 1; size >= minPixelSize_; --size) {
-        font_.setPixelSize(size);
+    for (const QFont& font : steps.narrower) {
+        font_ = font;
         if (Fits(font_, geometry_.width())) return;
     }
     cut_ = true;
+}
+
+const ReadoutFit::FontSteps& ReadoutFit::Steps(bool italic) {
+    FontSteps& steps = steps_[italic ? 1 : 0];
+    if (!steps.narrower.empty()) return steps;
+    QFont font = designedFont_;
+    font.setItalic(italic);  // slanted letters keep their upright widths
+    // Away from actual size a small font is relatively wider than the designed one: a text
+    // that fits at actual size keeps the same picture with its font a little smaller.
+    const int designedSize = designedFont_.pixelSize() > 0 ? designedFont_.pixelSize() : 15;
+    if (scale_ != 1.0) {
+        for (int size = designedSize - 1; size >= designedSize * 4 / 5; --size) {
+            font.setPixelSize(size);
+            steps.smaller.push_back(font);
+        }
+        font.setPixelSize(designedSize);
+    }
+    steps.wide = font;
+    // Narrower letters, then smaller ones, in a few steps, so that few fonts are ever made.
+    for (int stretch = 90; stretch >= kMinStretch; stretch -= 10) {
+        font.setStretch(stretch);
+        steps.narrower.push_back(font);
+    }
+    for (int size = designedSize - 1; size >= minPixelSize_; --size) {
+        font.setPixelSize(size);
+        steps.narrower.push_back(font);
+    }
+    return steps;
+}
+
+void ReadoutFit::MakeFonts(const QString& text) {
+    fontsMade_ = true;
+    std::vector<QFont> fonts;
+    for (bool italic : {false, true}) {
+        const FontSteps& steps = Steps(italic);
+        fonts.insert(fonts.end(), steps.smaller.begin(), steps.smaller.end());
+        fonts.push_back(steps.wide);
+        fonts.insert(fonts.end(), steps.narrower.begin(), steps.narrower.end());
+    }
+    // What a value is written with: digits, a sign, the exponent's mark and the decimal
+    // separator of the language shown, which the present text holds when it has one.
+    QString characters = QStringLiteral("0123456789-E");
+    for (const QChar c : text) {
+        if (!characters.contains(c)) characters += c;
+    }
+    MakeGlyphs(fonts, characters, edit_->devicePixelRatioF());
 }
 
 void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {

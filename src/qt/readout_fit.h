@@ -42,7 +42,19 @@ public:
     static int TextRoom(const QLineEdit& edit, int width);
 
 private:
+    // The fonts that Choose tries after the designed one, slanted or upright, in its order.
+    struct FontSteps {
+        std::vector<QFont> smaller;   // away from actual size: up to a fifth smaller
+        QFont wide;                   // the designed font, in the widened edit
+        std::vector<QFont> narrower;  // narrower letters, then smaller ones at the narrowest
+    };
+
     void Choose(const QString& text, bool italic);  // the place, font and cut mark for text
+    const FontSteps& Steps(bool italic);
+    // Makes every font of the steps at once, with the glyphs of the values a read-out shows,
+    // when a text first needs one: a font made the first time a rare value needs it would
+    // keep adding to the memory late in a lesson.
+    void MakeFonts(const QString& text);
     // True when text fits the designed edit for certain, from its glyphs' advances alone.
     bool SurelyFitsDesigned(const QString& text);
     bool Fits(const QFont& font, int width) const;
@@ -63,6 +75,8 @@ private:
     QFont font_;
     bool cut_ = false;
     QAction* cutMark_ = nullptr;  // the ellipsis, made at the first cut
+    FontSteps steps_[2];          // upright, slanted; made when first needed after Design
+    bool fontsMade_ = false;      // since the last Design
 };
 
 }  // namespace kinetra
