@@ -147,21 +147,27 @@ void ZoomedWindowsTest::followTheZoom() {
     QCOMPARE(picture.pixelColor(int(pixel.x()), int(pixel.y())), PresentPoint::WithinColour());
 }
 
-// A size that the user gave a window is its size at that zoom: a later zoom scales it, a
-// screen too small for it makes it smaller for that zoom only, and a hidden window shows at
-// the size the zoom gave it.
+// A size that the user gave a window, or a column, is its size at that zoom: a later zoom
+// scales it, a screen too small for it makes it smaller for that zoom only, and a hidden
+// window shows at the size the zoom gave it.
 void ZoomedWindowsTest::chosenSizeKept() {
     openDiagram();
     MeasurementsWindowView& w = table();
+    QHeaderView* headings = w.Table()->horizontalHeader();
+    const int law = int(Column::Law);
     zoomTo(120);
-    w.resize(1080, 360);  // the user's size: 900 × 300 at actual size
+    w.resize(1080, 360);  // the user's sizes: 900 × 300 and 250 at actual size
+    headings->resizeSection(law, 300);
     zoomTo(150);
     QCOMPARE(w.size(), QSize(1350, 450));
+    QCOMPARE(headings->sectionSize(law), 375);
     zoomTo(300);
     QCOMPARE(w.size(), QSize(2700, 900).boundedTo(Room(w)));
     QVERIFY(w.width() < 2700);
+    QCOMPARE(headings->sectionSize(law), 750);
     zoomTo(100);
     QCOMPARE(w.size(), QSize(900, 300));
+    QCOMPARE(headings->sectionSize(law), 250);
 
     // The diagram, closed, follows the zoom and shows at that size.
     f->dispatch([] { fDiagram->Close(); });
