@@ -24,6 +24,7 @@
 #include "main_window.h"
 #include "measurements.h"
 #include "measurements_window.h"
+#include "measurements_start.h"
 #include "refusal_balloon.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
@@ -79,7 +80,22 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
         return view;
     }));
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
-    AddView(std::make_unique<MeasurementsWindowView>(*fMeasurements, gases, MainWindow(), *this));
+    // The measurements window too, and as soon as there are rows, whose questions it asks;
+    // Record, its key and the texts of the rows are there from the start.
+    TfMeasurements& measurements = *fMeasurements;
+    measurements.Texts = ShownTexts(gases);
+    QAction* record = AddRecordKey(measurements, MainWindow(), *this);
+    AddView(std::make_unique<OnDemandView>(
+        measurements,
+        [this, &gases, &measurements, record] {
+            auto view = std::make_unique<MeasurementsWindowView>(measurements, gases, MainWindow(),
+                                                                 *record, *this);
+            MeasurementsWindowView& m = *view;
+            zoom_->FollowResizable(m, [&m](const Zoom& z) { m.ApplyZoom(z); });
+            ShareMenuKeys(m);
+            return view;
+        },
+        [&measurements] { return !measurements.Table.Rows().empty(); }));
     // So is the diagram, with its chart and Qt Charts.
     AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
         std::unique_ptr<View> diagram =
@@ -90,17 +106,11 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     // All windows follow one zoom; its commands join the logic's View menu.
     zoom_ = std::make_unique<ViewZoom>(MainWindow());
     zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
-    // The user sizes the measurements and the diagram: each keeps its size in designed pixels
-    // through the zooms.
-    auto& measurements = ViewOf<MeasurementsWindowView>();
-    zoom_->FollowResizable(measurements,
-                           [&measurements](const Zoom& z) { measurements.ApplyZoom(z); });
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
-    ShareMenuKeys(ViewOf<MeasurementsWindowView>());
     balloon_ = new RefusalBalloon(MainWindow().Client());
 }
 

@@ -22,11 +22,10 @@
 #include "bindings.h"
 #include "file_saving.h"
 #include "gases.h"
-#include "law_table.h"
-#include "laws.h"
 #include "measurement_cells.h"
 #include "measurement_model.h"
 #include "measurements.h"
+#include "measurements_start.h"
 #include "translation.h"
 
 namespace kinetra {
@@ -34,7 +33,6 @@ namespace kinetra {
 namespace {
 
 // The window's texts, each written once and translated where it is shown.
-constexpr const char* kRecord = QT_TRANSLATE_NOOP("Kinetra", "&Record");
 constexpr const char* kDelete = QT_TRANSLATE_NOOP("Kinetra", "&Delete");
 constexpr const char* kClear = QT_TRANSLATE_NOOP("Kinetra", "C&lear all");
 constexpr const char* kCopy = QT_TRANSLATE_NOOP("Kinetra", "&Copy");
@@ -60,20 +58,6 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::Window
 
 QString Text(const char* text) { return QCoreApplication::translate(kTextContext, text); }
 
-// The words of the rows and the diagram in the language shown; the laws as the law buttons
-// show them.
-RecordTexts ShownTexts(const TfGases& gases) {
-    RecordTexts texts = EnglishTexts();
-    for (std::string* t : {&texts.Title, &texts.Present, &texts.PresentOutside, &texts.Recorded})
-        *t = Translated(*t).toStdString();
-    for (std::string& name : texts.ColumnNames) name = Translated(name).toStdString();
-    for (int law = 0; law < kLawCount; ++law) {
-        const RadioButton& button = gases.*ModeOf(Law(law)).button;
-        texts.LawNames[std::size_t(law)] = Translated(button.Caption).trimmed().toStdString();
-    }
-    return texts;
-}
-
 QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(Text(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -84,11 +68,12 @@ QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, cons
 }  // namespace
 
 MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGases& gases,
-                                               QWidget& mainWindow, Dispatcher& dispatcher)
-    : QWidget(nullptr, kFrame), form_(form), main_(mainWindow), dispatcher_(dispatcher) {
+                                               QWidget& mainWindow, QAction& record,
+                                               Dispatcher& dispatcher)
+    : QWidget(nullptr, kFrame), form_(form), main_(mainWindow), dispatcher_(dispatcher),
+      record_(&record) {
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
-    form.Texts = ShownTexts(gases);
 
     model_ = new MeasurementModel(form.Table, gases.DecimalSeparator, form.Texts, this);
     table_ = new QTableView(this);
@@ -116,7 +101,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
             [this](int column, int, int width) { ColumnResized(column, width); });
 
     auto* buttons = new QHBoxLayout;
-    btRecord_ = AddButton(buttons, this, "btRecord", kRecord);
+    btRecord_ = AddButton(buttons, this, "btRecord", kRecordText);
     btDelete_ = AddButton(buttons, this, "btDelete", kDelete);
     btClear_ = AddButton(buttons, this, "btClear", kClear);
     buttons->addStretch();
@@ -128,13 +113,6 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
 
     TfMeasurements& f = form_;
     Dispatcher& d = dispatcher_;
-    // Record works from every window while the main window is there.
-    record_ = new QAction(Text(kRecord), &mainWindow);
-    record_->setObjectName(QStringLiteral("acRecord"));
-    record_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    record_->setShortcutContext(Qt::ApplicationShortcut);
-    mainWindow.addAction(record_);
-    connect(record_, &QAction::triggered, this, [&f, &d] { d.Dispatch([&f] { f.btRecordClick(); }); });
     connect(btRecord_, &QPushButton::clicked, record_, &QAction::trigger);
 
     copy_ = new QAction(Text(kCopy), this);

@@ -27,10 +27,10 @@ enum class SaveAnswer;
 
 class MeasurementsWindowView : public QWidget, public View {
 public:
-    // Builds the window, hidden; Record's key is added to mainWindow so that it works from
-    // every window of the program, and the questions about saving belong to mainWindow.
+    // Builds the window, hidden; its Record button triggers record (see AddRecordKey), and
+    // the questions about saving belong to mainWindow. form's texts are to be set already.
     MeasurementsWindowView(TfMeasurements& form, const TfGases& gases, QWidget& mainWindow,
-                           Dispatcher& dispatcher);
+                           QAction& record, Dispatcher& dispatcher);
     ~MeasurementsWindowView() override;
 
     // Brings the table and the buttons up to date, keeping the place in the table and the
@@ -72,7 +72,7 @@ private:
     MeasurementCells* cells_;
     QTableView* table_;
     QPushButton *btRecord_, *btDelete_, *btClear_, *btCopy_, *btSave_;
-    QAction *record_, *copy_, *delete_;
+    QAction *record_, *copy_, *delete_;  // record_ belongs to the main window
     FileChooser choose_;
     QString folder_;  // where the last file went, for this run only
     std::vector<double> columnWidths_;  // in designed pixels: the start's or the user's

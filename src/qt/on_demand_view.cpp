@@ -7,13 +7,13 @@
 
 namespace kinetra {
 
-OnDemandView::OnDemandView(const Form& form, Builder build)
-    : form_(form), build_(std::move(build)) {}
+OnDemandView::OnDemandView(const Form& form, Builder build, std::function<bool()> needed)
+    : form_(form), build_(std::move(build)), needed_(std::move(needed)) {}
 
 void OnDemandView::Sync() {
     if (view_) {
         view_->Sync();
-    } else if (form_.Visible && failedShow_ != form_.ShowCount) {
+    } else if ((form_.Visible || (needed_ && needed_())) && failedShow_ != form_.ShowCount) {
         Built();  // builds and syncs; a hidden window never built has nothing to bring up to date
     }
 }

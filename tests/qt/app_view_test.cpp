@@ -17,6 +17,7 @@
 #include "error_box.h"
 #include "float_error.h"
 #include "help_window.h"
+#include "measurements.h"
 #include "loop_and_boxes.h"
 #include "pupil_actions.h"
 #include "view_test.h"
@@ -39,6 +40,7 @@ private slots:
     void aboutToggles();
     void builtAtItsFirstShowing_data();
     void builtAtItsFirstShowing();
+    void rowsRecordedUnseenAreAskedAbout();
     void failingTrackPressShowsOneBox();
     void noticeClosedByTheSystemIsHidden();
     void registeredViewFollowsEachAction();
@@ -231,6 +233,7 @@ void AppViewTest::builtAtItsFirstShowing_data() {
     QTest::addColumn<QString>("window");  // the window's layout name
     QTest::addColumn<QString>("command");  // the menu command that shows it
     QTest::newRow("help") << "fHelp" << "mHelpHelp";
+    QTest::newRow("measurements") << "fMeasurements" << "mViewMeasurements";
     QTest::newRow("diagram") << "fDiagram" << "mViewDiagram";
 }
 
@@ -261,6 +264,21 @@ void AppViewTest::builtAtItsFirstShowing() {
     open->trigger();
     QCOMPARE(built(), shown);
     QVERIFY(shown->isVisible());
+}
+
+// Record's key works before the measurements window was ever opened, and the rows it records
+// are asked about before the program ends, as rows recorded in the window are.
+void AppViewTest::rowsRecordedUnseenAreAskedAbout() {
+    QVERIFY(f->showMain());
+    QTest::keyClick(f->widget("tbVolume"), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(1));
+    QVERIFY(!kinetra::fMeasurements->Visible);
+    QString asked;
+    AnswerNextBox(QMessageBox::Cancel, [&asked](QMessageBox* box) { asked = box->objectName(); });
+    action("mFileExit")->trigger();
+    QCOMPARE(asked, QStringLiteral("saveQuestion"));
+    QVERIFY(!f->app.Terminated());
+    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(1));
 }
 
 // A press on the track whose handler fails: the error box takes the release, and after OK the
