@@ -12,21 +12,21 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 #include "bindings.h"
 #include "file_saving.h"
 #include "gases.h"
 #include "measurement_cells.h"
 #include "measurement_model.h"
+#include "measurement_sizes.h"
 #include "measurements.h"
 #include "measurements_start.h"
 #include "translation.h"
+#include "zoom_style.h"
 
 namespace kinetra {
 
@@ -95,10 +95,8 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     // The number is a column of its own; row heads would repeat it.
     table_->verticalHeader()->hide();
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    SizeCells(Zoom());
-    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this,
-            [this](int column, int, int width) { ColumnResized(column, width); });
+    // A window built while zoomed measures its headings in the zoomed font.
+    sizes_ = new MeasurementSizes(*table_, form.Texts.LawNames, ZoomStyle::ApplicationZoom());
 
     auto* buttons = new QHBoxLayout;
     btRecord_ = AddButton(buttons, this, "btRecord", kRecordText);
@@ -168,43 +166,7 @@ void MeasurementsWindowView::Sync() {
 void MeasurementsWindowView::ApplyZoom(const Zoom& zoom) {
     // The kept texts were laid out in the font before.
     cells_->Forget();
-    SizeCells(zoom);
-}
-
-void MeasurementsWindowView::SizeCells(const Zoom& zoom) {
-    constexpr int kRowPadding = 6;  // pixels at actual size above and below a row's text
-    const QScopedValueRollback<bool> sizing(sizingCells_, true);
-    zoom_ = zoom.WithOrigin({});
-    // Sized at the start and at each zoom, to the headings and the longest law name: sizing
-    // to the contents would measure every row at each change of a long table.
-    const QHeaderView* headings = table_->horizontalHeader();
-    const QFontMetrics metrics = table_->fontMetrics();
-    const bool start = columnWidths_.empty();
-    columnWidths_.resize(kColumnCount);
-    for (int column = 0; column < kColumnCount; ++column) {
-        int fit = headings->sectionSizeHint(column);
-        if (column == int(Column::Law)) {
-            for (const std::string& name : form_.Texts.LawNames) {
-                const int text = metrics.horizontalAdvance(ToQString(name));
-                fit = std::max(fit, text + 2 * metrics.averageCharWidth());
-            }
-        }
-        double& designed = columnWidths_[std::size_t(column)];
-        if (start) designed = fit;
-        // A column that the user widened keeps its width at the zoom; none is cut.
-        table_->setColumnWidth(column, std::max(fit, int(std::lround(designed * zoom_.Factor()))));
-    }
-    table_->verticalHeader()->setDefaultSectionSize(metrics.height() + zoom.Length(kRowPadding));
-}
-
-void MeasurementsWindowView::ColumnResized(int column, int width) {
-    // The last column stretches with the window: its width is the window's, not a choice.
-    const QHeaderView* headings = table_->horizontalHeader();
-    if (sizingCells_ || column < 0 || column >= int(columnWidths_.size()) ||
-        (headings->stretchLastSection() && column == headings->count() - 1)) {
-        return;
-    }
-    columnWidths_[std::size_t(column)] = width / zoom_.Factor();
+    sizes_->Apply(zoom);
 }
 
 std::vector<std::size_t> MeasurementsWindowView::SelectedRows() const {

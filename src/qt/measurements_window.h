@@ -21,6 +21,7 @@ namespace kinetra {
 
 class MeasurementCells;
 class MeasurementModel;
+class MeasurementSizes;
 class TfGases;
 class TfMeasurements;
 enum class SaveAnswer;
@@ -55,11 +56,6 @@ protected:
 private:
     std::vector<std::size_t> SelectedRows() const;
     void UpdateButtons();
-    // Rows as high as a line of the table's font and the padding at zoom; columns as wide as
-    // their headings and the longest law name, or as a width the user gave them.
-    void SizeCells(const Zoom& zoom);
-    // A column's new width, when the user gave it.
-    void ColumnResized(int column, int width);
     // The logic's questions: Save, Discard or Cancel; Clear or Cancel; and the file to write.
     SaveAnswer AskSave();
     bool AskClear();
@@ -70,14 +66,12 @@ private:
     Dispatcher& dispatcher_;
     MeasurementModel* model_;
     MeasurementCells* cells_;
+    MeasurementSizes* sizes_;
     QTableView* table_;
     QPushButton *btRecord_, *btDelete_, *btClear_, *btCopy_, *btSave_;
     QAction *record_, *copy_, *delete_;  // record_ belongs to the main window
     FileChooser choose_;
     QString folder_;  // where the last file went, for this run only
-    std::vector<double> columnWidths_;  // in designed pixels: the start's or the user's
-    Zoom zoom_;                         // that the cells are sized at
-    bool sizingCells_ = false;          // inside SizeCells: the widths are the zoom's
     WindowPresence presence_;
 };
 

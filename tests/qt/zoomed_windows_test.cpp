@@ -38,10 +38,7 @@ private:
     DiagramWindowView& diagram() const { return f->view->ViewOf<DiagramWindowView>(); }
     MeasurementsWindowView& table() const { return f->view->ViewOf<MeasurementsWindowView>(); }
     void zoomTo(int percent) const { f->view->WindowZoom().Set(Zoom(percent)); }
-    void openDiagram() const {
-        f->dispatch([] { fDiagram->Show(); });
-        QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
-    }
+    void openWindows() const;
     // The largest size that the window with its frame has on its screen.
     static QSize Room(const QWidget& w) {
         return w.screen()->availableGeometry().size() - (w.frameGeometry().size() - w.size());
@@ -50,9 +47,19 @@ private:
     QFont tableFont_, titleFont_, labelsFont_;  // as a window and a chart are built at actual size
 };
 
-// The measurements window open under Boyle's law with three rows recorded; the diagram not
-// yet built.
+// The fonts that the windows take at actual size: the table the application's, the chart
+// those of Qt Charts' theme.
 void ZoomedWindowsTest::prepare() {
+    tableFont_ = QApplication::font();
+    QChart chart;
+    auto* axis = new QCategoryAxis;
+    chart.addAxis(axis, Qt::AlignBottom);
+    titleFont_ = chart.titleFont();
+    labelsFont_ = axis->labelsFont();
+}
+
+// Both windows open under Boyle's law with three rows recorded, each built as it first shows.
+void ZoomedWindowsTest::openWindows() const {
     TfGases& g = f->gases();
     f->dispatch([&g] {
         g.rbBoyle.SetChecked(true);
@@ -61,33 +68,29 @@ void ZoomedWindowsTest::prepare() {
             fMeasurements->btRecordClick();
         }
         fMeasurements->Show();
+        fDiagram->Show();
     });
     QVERIFY(QTest::qWaitForWindowExposed(&table()));
-    tableFont_ = table().Table()->font();
-    QChart chart;
-    auto* axis = new QCategoryAxis;
-    chart.addAxis(axis, Qt::AlignBottom);
-    titleFont_ = chart.titleFont();
-    labelsFont_ = axis->labelsFont();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
 }
 
 void ZoomedWindowsTest::followTheZoom_data() {
     QTest::addColumn<int>("percent");
-    QTest::addColumn<bool>("diagramFirst");  // the diagram opened before the zoom, or after
+    QTest::addColumn<bool>("openedFirst");  // the windows opened before the zoom, or after
     QTest::newRow("50 %") << 50 << true;
     QTest::newRow("actual size") << 100 << true;
     QTest::newRow("200 %") << 200 << true;
-    QTest::newRow("200 %, the diagram first opened then") << 200 << false;
+    QTest::newRow("200 %, both windows first opened then") << 200 << false;
     // Wider than the 2560-pixel screen: the measurements window is made to fit.
     QTest::newRow("300 %") << 300 << true;
 }
 
 void ZoomedWindowsTest::followTheZoom() {
     QFETCH(int, percent);
-    QFETCH(bool, diagramFirst);
-    if (diagramFirst) openDiagram();
+    QFETCH(bool, openedFirst);
+    if (openedFirst) openWindows();
     zoomTo(percent);
-    if (!diagramFirst) openDiagram();
+    if (!openedFirst) openWindows();
     const Zoom zoom(percent);
     for (QWidget* w : {static_cast<QWidget*>(&table()), static_cast<QWidget*>(&diagram())}) {
         const QSize designed = w == &diagram() ? QSize(640, 480) : QSize(1150, 420);
@@ -103,8 +106,12 @@ void ZoomedWindowsTest::followTheZoom() {
     const QHeaderView* headings = view->horizontalHeader();
     QCOMPARE(headings->font(), zoom.Font(tableFont_));
     for (int c = 0; c < headings->count(); ++c) {
-        QVERIFY2(headings->sectionSizeHint(c) <= headings->sectionSize(c),
-                 qPrintable(view->model()->headerData(c, Qt::Horizontal).toString()));
+        const QString heading = view->model()->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(headings->sectionSizeHint(c) <= headings->sectionSize(c), qPrintable(heading));
+        // Built at this zoom, a column is as wide as its heading, not zoomed twice.
+        if (!openedFirst && c != int(Column::Law) && c != headings->count() - 1) {
+            QVERIFY2(headings->sectionSize(c) == headings->sectionSizeHint(c), qPrintable(heading));
+        }
     }
     const QString law = view->model()->index(0, int(Column::Law)).data().toString();
     QVERIFY(view->fontMetrics().horizontalAdvance(law) < view->columnWidth(int(Column::Law)));
@@ -151,7 +158,7 @@ void ZoomedWindowsTest::followTheZoom() {
 // scales it, a screen too small for it makes it smaller for that zoom only, and a hidden
 // window shows at the size the zoom gave it.
 void ZoomedWindowsTest::chosenSizeKept() {
-    openDiagram();
+    openWindows();
     MeasurementsWindowView& w = table();
     QHeaderView* headings = w.Table()->horizontalHeader();
     const int law = int(Column::Law);
@@ -181,7 +188,7 @@ void ZoomedWindowsTest::chosenSizeKept() {
 
 // The zoom keys work in both windows, and Ctrl with the wheel over them zooms.
 void ZoomedWindowsTest::keysAndWheelFromThem() {
-    openDiagram();
+    openWindows();
     const ViewZoom& zoom = f->view->WindowZoom();
     QApplication::setActiveWindow(&table());
     QVERIFY(QTest::qWaitForWindowActive(&table()));
