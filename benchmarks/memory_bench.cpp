@@ -13,6 +13,8 @@
 #include <stdexcept>
 
 #include "constants.h"
+#include "diagram.h"
+#include "measurements.h"
 #include "view_fixture.h"
 
 using namespace kinetra;
@@ -139,6 +141,16 @@ int main(int argc, char** argv) {
     program.dispatch([] { throw std::runtime_error("Floating point overflow"); });
     QCoreApplication::processEvents();
     Report("after the first notice and error box");
+    // The diagram and the measurements windows, each shown once and closed again: a hidden
+    // diagram follows no action, so what stays is what their first showing built.
+    program.dispatch([&g] { g.mViewDiagram.Click(); });
+    QCoreApplication::processEvents();
+    program.dispatch([] { fDiagram->Close(); });
+    program.dispatch([&g] { g.mViewMeasurements.Click(); });
+    QCoreApplication::processEvents();
+    program.dispatch([] { fMeasurements->Close(); });
+    QCoreApplication::processEvents();
+    Report("after the diagram's and the measurements' first showing");
     // The largest box, 630 × 315 pixels, with the most circles, 1000: under the combined law,
     // Calculate the volume of 10 mol at 0 °C and the pressure that makes it 100 L.
     GasState largest = g.State();
