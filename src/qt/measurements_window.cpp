@@ -65,6 +65,18 @@ QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, cons
     return button;
 }
 
+// A key of this window and the button that does the same: the action it triggers lives in the
+// window, so the key works wherever the focus is inside it.
+QAction* AddWindowKey(QWidget* window, const char* caption, QKeySequence::StandardKey key,
+                      QPushButton* button) {
+    auto* action = new QAction(Text(caption), window);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    window->addAction(action);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    return action;
+}
+
 }  // namespace
 
 MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGases& gases,
@@ -113,10 +125,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     Dispatcher& d = dispatcher_;
     connect(btRecord_, &QPushButton::clicked, record_, &QAction::trigger);
 
-    copy_ = new QAction(Text(kCopy), this);
-    copy_->setShortcut(QKeySequence::Copy);
-    copy_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(copy_);
+    copy_ = AddWindowKey(this, kCopy, QKeySequence::Copy, btCopy_);
     connect(copy_, &QAction::triggered, this, [this, &f, &d] {
         const std::vector<std::size_t> rows = SelectedRows();
         d.Dispatch([&f, rows] {
@@ -124,17 +133,12 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
             QGuiApplication::clipboard()->setText(ToQString(f.CopyText(rows)));
         });
     });
-    connect(btCopy_, &QPushButton::clicked, copy_, &QAction::trigger);
 
-    delete_ = new QAction(Text(kDelete), this);
-    delete_->setShortcut(QKeySequence::Delete);
-    delete_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(delete_);
+    delete_ = AddWindowKey(this, kDelete, QKeySequence::Delete, btDelete_);
     connect(delete_, &QAction::triggered, this, [this, &f, &d] {
         const std::vector<std::size_t> rows = SelectedRows();
         if (!rows.empty()) d.Dispatch([&f, rows] { f.DeleteRows(rows); });
     });
-    connect(btDelete_, &QPushButton::clicked, delete_, &QAction::trigger);
 
     connect(btClear_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btClearClick(); }); });
     connect(btSave_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btSaveClick(); }); });
