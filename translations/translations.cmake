@@ -1,7 +1,7 @@
 # The shown texts in every language but English, the one they are written in. lrelease turns
 # each kinetra_<language>.ts into a .qm that the Qt view carries under :/i18n; the target
-# kinetra_qt_core_lupdate (scripts/translations) refreshes the .ts files from the sources.
-# Included by src/qt/CMakeLists.txt: Qt's resource rules for a target belong in the directory
+# kinetra_qt_text_lupdate (scripts/translations) refreshes the .ts files from the sources.
+# Included by src/qt/text/CMakeLists.txt: Qt's resource rules for a target belong in the directory
 # that defines it, where one target runs rcc; from another directory two targets would.
 set(KINETRA_LANGUAGES de fr es)
 set(KINETRA_LANGUAGES ${KINETRA_LANGUAGES} PARENT_SCOPE)  # for the tests
@@ -33,7 +33,7 @@ set(KINETRA_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=KT_TEXT
 
 set(KINETRA_TS_FILES ${ts_files} PARENT_SCOPE)  # for packaging/
 
-qt_add_translations(kinetra_qt_core
+qt_add_translations(kinetra_qt_text
   TS_FILES ${ts_files}
   SOURCES ${text_sources}
   INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR}/src/gas
@@ -45,7 +45,7 @@ if(BUILD_TESTING)
   add_test(NAME translations_current
            COMMAND ${CMAKE_COMMAND} -DLUPDATE=$<TARGET_FILE:Qt6::lupdate>
                    "-DOPTIONS=${KINETRA_LUPDATE_OPTIONS}"
-                   -DPROJECT_IN=${CMAKE_CURRENT_BINARY_DIR}/.lupdate/kinetra_qt_core_project.cmake
+                   -DPROJECT_IN=${CMAKE_CURRENT_BINARY_DIR}/.lupdate/kinetra_qt_text_project.cmake
                    -DGENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
                    "-DTS_FILES=${ts_files}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/current
                    -P ${PROJECT_SOURCE_DIR}/tests/install/translations_current.cmake)

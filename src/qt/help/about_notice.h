@@ -26,7 +26,7 @@ public:
 
     // Sizes the notice, its margins, close box and texts at zoom; the texts take the
     // application's font, which follows the zoom by itself.
-    void ApplyZoom(const Zoom& zoom);
+    void ApplyZoom(const Zoom& zoom) override;
 
     // The notifier's text as Qt shows it: translated line by line, every CR, LF or CR LF
     // one line break.

@@ -6,6 +6,8 @@ class QWidget;
 
 namespace kinetra {
 
+class Zoom;
+
 // A window's view as the dispatch point sees it: after each outermost action the dispatch
 // point calls Sync on every registered view, in the order they were registered. A new window
 // is one class that implements View plus one AppView::AddView line.
@@ -18,6 +20,8 @@ public:
     // Tells the window logic, just before an outermost action runs, what only the toolkit
     // knows of the view's window, such as whether it is in front.
     virtual void Observe() {}
+    // Maps the view's contents to zoom; the zoom that all windows follow calls it.
+    virtual void ApplyZoom(const Zoom& zoom) { (void)zoom; }
 };
 
 // Whether a top-level widget is shown in front: visible, not minimised, and the active window

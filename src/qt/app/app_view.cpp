@@ -98,9 +98,11 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
         [&measurements] { return !measurements.Table.Rows().empty(); }));
     // So is the diagram, with its chart and Qt Charts.
     AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
-        std::unique_ptr<View> diagram =
-            NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this, *zoom_);
-        ShareMenuKeys(dynamic_cast<QWidget&>(*diagram));
+        std::unique_ptr<View> diagram = NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this);
+        auto& window = dynamic_cast<QWidget&>(*diagram);
+        // The user sizes the diagram: it keeps its size in designed pixels through the zooms.
+        zoom_->FollowResizable(window, [d = diagram.get()](const Zoom& z) { d->ApplyZoom(z); });
+        ShareMenuKeys(window);
         return diagram;
     }));
     // All windows follow one zoom; its commands join the logic's View menu.

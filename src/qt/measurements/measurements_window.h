@@ -39,7 +39,7 @@ public:
     void Sync() override;
     // Sizes the rows and the columns anew for the fonts at zoom; the window's size is the
     // zoom's to keep.
-    void ApplyZoom(const Zoom& zoom);
+    void ApplyZoom(const Zoom& zoom) override;
 
     // Where the file's name comes from: the save dialog, or what a test gives.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;

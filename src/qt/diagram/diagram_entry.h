@@ -9,19 +9,16 @@ class TfDiagram;
 class TfGases;
 class TfMeasurements;
 class View;
-class ViewZoom;
 
 // The name under which the library exports the function, and its type.
 constexpr const char* kDiagramEntry = "kinetra_new_diagram_window_view";
 using DiagramEntry = View* (*)(TfDiagram& form, const TfGases& gases,
-                               const TfMeasurements& measurements, Dispatcher& dispatcher,
-                               ViewZoom& zoom);
+                               const TfMeasurements& measurements, Dispatcher& dispatcher);
 
 }  // namespace kinetra
 
-// Builds the diagram window's view, hidden, following zoom; the caller owns it.
+// Builds the diagram window's view, hidden; the caller owns it.
 extern "C" kinetra::View* kinetra_new_diagram_window_view(kinetra::TfDiagram& form,
                                                           const kinetra::TfGases& gases,
                                                           const kinetra::TfMeasurements& measurements,
-                                                          kinetra::Dispatcher& dispatcher,
-                                                          kinetra::ViewZoom& zoom);
+                                                          kinetra::Dispatcher& dispatcher);

@@ -52,8 +52,8 @@ QString DiagramLibraryPath() {
 
 std::unique_ptr<View> NewDiagramWindowView(TfDiagram& form, const TfGases& gases,
                                            const TfMeasurements& measurements,
-                                           Dispatcher& dispatcher, ViewZoom& zoom) {
-    return std::unique_ptr<View>(Entry()(form, gases, measurements, dispatcher, zoom));
+                                           Dispatcher& dispatcher) {
+    return std::unique_ptr<View>(Entry()(form, gases, measurements, dispatcher));
 }
 
 }  // namespace kinetra

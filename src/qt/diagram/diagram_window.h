@@ -35,7 +35,7 @@ public:
     void Sync() override;
     // Maps the chart's texts and lines, the legend and the points through zoom; the window's
     // size is the zoom's to keep.
-    void ApplyZoom(const Zoom& zoom);
+    void ApplyZoom(const Zoom& zoom) override;
 
     DiagramCanvas* Canvas() const { return canvas_; }
     QChart* Chart() const;

@@ -33,7 +33,7 @@ public:
     // Maps the menu bar, every control and the canvas through zoom. A normal window takes
     // the designed size at the zoom; a full-screen one keeps the screen and centres its
     // content.
-    void ApplyZoom(const Zoom& zoom);
+    void ApplyZoom(const Zoom& zoom) override;
     // Where the design's origin lies in the client area at the present zoom.
     const Zoom& CurrentZoom() const { return zoom_; }
 

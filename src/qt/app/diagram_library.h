@@ -13,14 +13,13 @@ class TfDiagram;
 class TfGases;
 class TfMeasurements;
 class View;
-class ViewZoom;
 
-// The diagram window's view, hidden and following zoom, from the diagram library: the one the program was linked
+// The diagram window's view, hidden, from the diagram library: the one the program was linked
 // with, else the one installed beside the program, loaded now. Throws std::runtime_error,
 // naming the library and the reason, when it cannot be loaded.
 std::unique_ptr<View> NewDiagramWindowView(TfDiagram& form, const TfGases& gases,
                                            const TfMeasurements& measurements,
-                                           Dispatcher& dispatcher, ViewZoom& zoom);
+                                           Dispatcher& dispatcher);
 
 // Where the program looks for the diagram library when it was not linked with it.
 QString DiagramLibraryPath();

@@ -24,7 +24,7 @@ public:
 
     // Maps the text, the button and the window's size through zoom; the window keeps its
     // place.
-    void ApplyZoom(const Zoom& zoom);
+    void ApplyZoom(const Zoom& zoom) override;
 
 protected:
     // Closing only hides the window, through the logic, so it keeps its state.
