@@ -613,6 +613,10 @@ Die Tabelle bleibt unverändert.</translation>
         <source>The diagram could not be opened: %1</source>
         <translation>Das Diagramm konnte nicht geöffnet werden: %1</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes were written.</source>
+        <translation>Nur %1 von %2 Bytes wurden geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -613,6 +613,10 @@ La tabla se conserva tal como estaba.</translation>
         <source>The diagram could not be opened: %1</source>
         <translation>No se pudo abrir el diagrama: %1</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes were written.</source>
+        <translation>Solo se escribieron %1 de %2 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -613,6 +613,10 @@ Le tableau reste inchangé.</translation>
         <source>The diagram could not be opened: %1</source>
         <translation>Le diagramme n’a pas pu être ouvert : %1</translation>
     </message>
+    <message>
+        <source>Only %1 of %2 bytes were written.</source>
+        <translation>Seuls %1 octets sur %2 ont été écrits.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -14,7 +14,12 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <optional>
+#include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "diagram.h"
@@ -33,7 +38,15 @@ using namespace kinetra;
 namespace {
 
 // Where a save is sent.
-enum class Place { NewFile, ExistingFile, ReadOnlyFolder, Folder, Cancelled };
+enum class Place {
+    NewFile,
+    ExistingFile,
+    ReadOnlyFolder,
+    Folder,
+    Cancelled,
+    FileSizeLimit,
+    FullFileSystem
+};
 
 // How the program is asked to end.
 enum class Ending { Menu, TitleBar, ErrorBoxAbort };
@@ -51,6 +64,51 @@ public:
 
 private:
     bool wasRoot_;
+};
+
+// Limits the size of every file the process writes while it lives, as `ulimit -f` does; a
+// write beyond it fails with "File too large" instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : oldSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) qFatal("cannot limit the file size");
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSignal_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldSignal_)(int);
+};
+
+// A file system of 8 KiB mounted on a folder while it lives; only where the process may mount
+// one (as the superuser, in a container that allows it).
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& folder) : folder_(folder.toLocal8Bit()) {
+        mounted_ = mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=8k,mode=0755") == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_) umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool Mounted() const { return mounted_; }
+    // Writes a file that takes what space is left.
+    void FillUp() const {
+        QFile filler(QDir(QString::fromLocal8Bit(folder_)).filePath("filler"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(512, 'f');
+        while (filler.write(block) > 0) {
+        }
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
 };
 
 QStringList Entries(const QString& folder) {
@@ -264,6 +322,8 @@ void MeasurementsWindowTest::save_data() {
     QTest::newRow("into a folder without write permission") << Place::ReadOnlyFolder << false;
     QTest::newRow("a path that is a folder") << Place::Folder << false;
     QTest::newRow("the dialog cancelled") << Place::Cancelled << false;
+    QTest::newRow("over a file, cut short by a file-size limit") << Place::FileSizeLimit << false;
+    QTest::newRow("over a file on a full file system") << Place::FullFileSystem << false;
 }
 
 void MeasurementsWindowTest::save() {
@@ -274,9 +334,18 @@ void MeasurementsWindowTest::save() {
     QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                   QFileDevice::ExeOther));
-    QString path = dir.filePath("lesson.csv");
+    const QString small = dir.filePath("small");
+    std::optional<SmallFileSystem> disk;
+    if (place == Place::FullFileSystem) {
+        QVERIFY(QDir().mkdir(small));
+        disk.emplace(small);
+        if (!disk->Mounted()) QSKIP("no small file system can be mounted here");
+    }
+    QString path = QDir(disk ? small : dir.path()).filePath("lesson.csv");
     const QByteArray old(5000, 'x');
-    if (place == Place::ExistingFile) {
+    const bool over = place == Place::ExistingFile || place == Place::FileSizeLimit ||
+                      place == Place::FullFileSystem;
+    if (over) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     }
@@ -288,15 +357,18 @@ void MeasurementsWindowTest::save() {
         path = QDir(locked).filePath("lesson.csv");
     }
     if (place == Place::Folder) QVERIFY(QDir().mkdir(path));
+    if (disk) disk->FillUp();
 
     open();
     record(2);
     const std::string csv = Csv(m().Table, m().Texts);
     std::optional<Unprivileged> user;
+    std::optional<FileSizeLimit> limit;
     QString suggested;
     window().SetFileChooser([&](QWidget*, const QString& s) {
         suggested = s;
         if (place == Place::ReadOnlyFolder) user.emplace();
+        if (place == Place::FileSizeLimit) limit.emplace(csv.size() / 2);
         return place == Place::Cancelled ? QString() : path;
     });
     QString error, detail;
@@ -308,6 +380,7 @@ void MeasurementsWindowTest::save() {
     }
     QTest::mouseClick(button("btSave"), Qt::LeftButton);
     user.reset();
+    limit.reset();
 
     QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("measurements.csv"));
     QCOMPARE(m().Table.Rows().size(), std::size_t(2));
@@ -333,6 +406,17 @@ void MeasurementsWindowTest::save() {
              "no reason given");
     if (place == Place::ReadOnlyFolder) QVERIFY(Entries(locked).isEmpty());
     if (place == Place::Folder) QVERIFY(QFileInfo(path).isDir());
+    if (place == Place::FileSizeLimit || place == Place::FullFileSystem) {
+        // The system's own reason, and the old file whole with nothing beside it.
+        const char* reason = std::strerror(place == Place::FileSizeLimit ? EFBIG : ENOSPC);
+        QVERIFY2(detail.startsWith(QString::fromLocal8Bit(reason) + '\n'), qPrintable(detail));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QStringList left = Entries(QFileInfo(path).absolutePath());
+        left.removeAll("filler");
+        QCOMPARE(left, QStringList{"lesson.csv"});
+    }
 }
 
 void MeasurementsWindowTest::exitQuestion_data() {

@@ -12,11 +12,27 @@ namespace kinetra {
 
 QString SaveWhole(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    // Unbuffered, so that each write reaches the system at once and its failure is seen here:
+    // a buffered small file is only written when commit() flushes it, and a failed flush there
+    // still lets commit() put the cut file in place of the old one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return file.errorString();
+    const auto fail = [&file](const QString& reason) {
         file.cancelWriting();
         return reason;
+    };
+    // A write that the system cuts short (a full disk, a file-size limit) returns the part
+    // written without an error; the next write of the rest then fails with the reason.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 step = file.write(bytes.constData() + written, bytes.size() - written);
+        if (step <= 0) return fail(file.errorString());
+        written += step;
+    }
+    if (!file.flush()) return fail(file.errorString());
+    if (file.size() != bytes.size()) {
+        return fail(QCoreApplication::translate("Kinetra", "Only %1 of %2 bytes were written.")
+                        .arg(file.size())
+                        .arg(bytes.size()));
     }
     if (!file.commit()) return file.errorString();
     return {};
