@@ -69,51 +69,55 @@ void CreateWindows(Application& app) {
 
 AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     : app_(app), gases_(gases), guard_(gases) {
-    // One line per window; the order is the order of their updates after each action.
+    // One line per window; the order is the order of their updates after each action. All
+    // windows follow one zoom, which starts with the main window.
     AddView(std::make_unique<MainWindowView>(gases, *this));
+    zoom_ = std::make_unique<ViewZoom>(MainWindow(), *this);
     // The help window, with its long text, is built when it is first shown.
-    AddView(std::make_unique<OnDemandView>(help, [this, &help] {
-        auto view = std::make_unique<HelpWindowView>(help, *this);
-        HelpWindowView& h = *view;
-        zoom_->Follow(h, [&h](const Zoom& zoom) { h.ApplyZoom(zoom); });
-        ShareMenuKeys(h);
-        return view;
-    }));
+    AddWindowView(help, [this, &help] { return std::make_unique<HelpWindowView>(help, *this); });
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
     // The measurements window too, and as soon as there are rows, whose questions it asks;
     // Record, its key and the texts of the rows are there from the start.
     TfMeasurements& measurements = *fMeasurements;
     measurements.Texts = ShownTexts(gases);
     QAction* record = AddRecordKey(measurements, MainWindow(), *this);
-    AddView(std::make_unique<OnDemandView>(
+    AddWindowView(
         measurements,
         [this, &gases, &measurements, record] {
-            auto view = std::make_unique<MeasurementsWindowView>(measurements, gases, MainWindow(),
-                                                                 *record, *this);
-            MeasurementsWindowView& m = *view;
-            zoom_->FollowResizable(m, [&m](const Zoom& z) { m.ApplyZoom(z); });
-            ShareMenuKeys(m);
-            return view;
+            return std::make_unique<MeasurementsWindowView>(measurements, gases, MainWindow(),
+                                                            *record, *this);
         },
-        [&measurements] { return !measurements.Table.Rows().empty(); }));
+        [&measurements] { return !measurements.Table.Rows().empty(); });
     // So is the diagram, with its chart and Qt Charts.
-    AddView(std::make_unique<OnDemandView>(*fDiagram, [this, &gases] {
-        std::unique_ptr<View> diagram = NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this);
-        auto& window = dynamic_cast<QWidget&>(*diagram);
-        // The user sizes the diagram: it keeps its size in designed pixels through the zooms.
-        zoom_->FollowResizable(window, [d = diagram.get()](const Zoom& z) { d->ApplyZoom(z); });
-        ShareMenuKeys(window);
-        return diagram;
-    }));
-    // All windows follow one zoom; its commands join the logic's View menu.
-    zoom_ = std::make_unique<ViewZoom>(MainWindow());
-    zoom_->Follow(Notice(), [this](const Zoom& zoom) { Notice().ApplyZoom(zoom); });
+    AddWindowView(*fDiagram, [this, &gases] {
+        return NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this);
+    });
+    // The zoom's commands join the logic's View menu.
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
     balloon_ = new RefusalBalloon(MainWindow().Client());
+}
+
+void AppView::AddWindowView(const Form& form, OnDemandView::Builder build,
+                            std::function<bool()> needed) {
+    AddView(std::make_unique<OnDemandView>(
+        form,
+        [this, build = std::move(build)] {
+            std::unique_ptr<View> view = build();
+            zoom_->Follow(*view);
+            if (QWidget* window = view->Window()) ShareMenuKeys(*window);
+            return view;
+        },
+        std::move(needed)));
+}
+
+void AppView::Register(View& view) {
+    // The main window is the zoom's from its start.
+    if (zoom_) zoom_->Follow(view);
+    view.Sync();
 }
 
 View* AppView::BuiltView(View& view) {

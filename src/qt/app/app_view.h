@@ -57,15 +57,20 @@ public:
     int Run();
 
     // Registers a view, brings it up to date at once and returns it; from then on every
-    // action syncs it after the views registered before it. The views are destroyed in the
-    // opposite order.
+    // action syncs it after the views registered before it, and its window follows the zoom.
+    // The views are destroyed in the opposite order.
     template <class V>
     V& AddView(std::unique_ptr<V> view) {
         V& added = *view;
         views_.push_back(std::move(view));
-        added.Sync();
+        Register(added);
         return added;
     }
+    // Registers the view of form's window that build makes at the window's first showing, or
+    // while hidden when needed says so (see OnDemandView). Once built it follows the zoom, and
+    // the main window's menu keys work from its window too.
+    void AddWindowView(const Form& form, OnDemandView::Builder build,
+                       std::function<bool()> needed = nullptr);
 
     // The first registered view of type V; V must have been registered. A window built at
     // its first showing is built now when no view built so far is of type V.
@@ -91,6 +96,8 @@ public:
 private:
     // The view itself, or the view that an on-demand view has built; null while not built.
     static View* BuiltView(View& view);
+    // Has the zoom take in view's window, then syncs view.
+    void Register(View& view);
     // Has the main window's menu keys work from window too, so that F1 there toggles help.
     void ShareMenuKeys(QWidget& window) const;
     // Runs work, an escaping error shown in the error box. An Abort chosen there ends the

@@ -13,9 +13,11 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include "dispatcher.h"
 #include "main_window.h"
 #include "menu_keys.h"
 #include "translation.h"
+#include "view.h"
 #include "zoom_style.h"
 
 namespace kinetra {
@@ -47,8 +49,9 @@ constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("Kinetra", "Full Scree
 
 }  // namespace
 
-ViewZoom::ViewZoom(MainWindowView& main) : main_(main), baseFont_(QApplication::font()) {
-    Follow(main, [&main](const Zoom& zoom) { main.ApplyZoom(zoom); });
+ViewZoom::ViewZoom(MainWindowView& main, Dispatcher& dispatcher)
+    : main_(main), dispatcher_(dispatcher), baseFont_(QApplication::font()) {
+    Follow(main);
     qApp->installEventFilter(this);
 }
 
@@ -59,16 +62,10 @@ ViewZoom::~ViewZoom() {
     QApplication::setFont(baseFont_);
 }
 
-void ViewZoom::Follow(QWidget& window, std::function<void(const Zoom&)> apply) {
-    Add({&window, std::move(apply), false, {}, {}});
-}
-
-void ViewZoom::FollowResizable(QWidget& window, std::function<void(const Zoom&)> apply) {
-    Add({&window, std::move(apply), true, QSizeF(window.size()), window.size()});
-}
-
-void ViewZoom::Add(Follower follower) {
-    followers_.push_back(std::move(follower));
+void ViewZoom::Follow(View& view) {
+    QWidget* window = view.Window();
+    if (!window) return;
+    followers_.push_back({&view, window, view.UserSized(), QSizeF(window->size()), window->size()});
     if (zoom_ != Zoom()) {
         ApplyTo(followers_.back());
     } else if (started_) {
@@ -80,7 +77,7 @@ void ViewZoom::Add(Follower follower) {
 
 void ViewZoom::ApplyTo(Follower& f) {
     const QScopedValueRollback<bool> sizing(sizing_, true);
-    f.apply(zoom_);
+    f.view->ApplyZoom(zoom_);
     if (f.resizable && !(f.window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
         // The layout's smallest size at the zoom before, which Qt would only work out later,
         // must not hold the window at a larger size.
@@ -186,13 +183,16 @@ void ViewZoom::AddCommands(QMenu& menu) {
         }
         action->setShortcuts(shortcuts);
         const auto run = c.run;
-        connect(action, &QAction::triggered, this, [this, run] { (this->*run)(); });
+        connect(action, &QAction::triggered, this,
+                [this, run] { dispatcher_.Dispatch([this, run] { (this->*run)(); }); });
     }
     fullScreen_ = menu.addAction(caption(kFullScreenText));
     fullScreen_->setObjectName(QStringLiteral("mViewFullScreen"));
     fullScreen_->setCheckable(true);
     fullScreen_->setShortcut(QKeySequence(Qt::Key_F11));
-    connect(fullScreen_, &QAction::triggered, this, [this](bool on) { SetFullScreen(on); });
+    connect(fullScreen_, &QAction::triggered, this, [this] {
+        dispatcher_.Dispatch([this] { SetFullScreen(fullScreen_->isChecked()); });
+    });
     // Escape leaves full screen and does nothing else, so it is taken only while full screen.
     // Owned here, not by the window, so that the keys the help window shares leave it out.
     leave_ = new QAction(this);
@@ -200,7 +200,8 @@ void ViewZoom::AddCommands(QMenu& menu) {
     leave_->setShortcut(QKeySequence(Qt::Key_Escape));
     leave_->setEnabled(false);
     main_.addAction(leave_);
-    connect(leave_, &QAction::triggered, this, [this] { SetFullScreen(false); });
+    connect(leave_, &QAction::triggered, this,
+            [this] { dispatcher_.Dispatch([this] { SetFullScreen(false); }); });
 }
 
 QScreen* ViewZoom::ScreenOf(const QWidget& window) const {
@@ -286,10 +287,15 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
         if (!widget || !(wheel->modifiers() & Qt::ControlModifier) || !Follows(widget->window())) {
             return false;
         }
-        // A touchpad sends many small turns: they add up to whole notches.
+        // A touchpad sends many small turns: they add up to whole notches, and only a whole
+        // notch is an action.
         wheel_ += wheel->angleDelta().y();
-        for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) ZoomIn();
-        for (; wheel_ <= -kWheelStep; wheel_ += kWheelStep) ZoomOut();
+        if (wheel_ >= kWheelStep || wheel_ <= -kWheelStep) {
+            dispatcher_.Dispatch([this] {
+                for (; wheel_ >= kWheelStep; wheel_ -= kWheelStep) ZoomIn();
+                for (; wheel_ <= -kWheelStep; wheel_ += kWheelStep) ZoomOut();
+            });
+        }
         return true;
     }
     if (watched == &main_) {
@@ -297,7 +303,7 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
             // The window system may end full screen by itself.
             if (!FullScreen() && leave_ && leave_->isEnabled()) {
                 zoom_ = beforeFullScreen_;
-                QTimer::singleShot(0, this, [this] { Apply(); });
+                QTimer::singleShot(0, this, [this] { dispatcher_.Dispatch([this] { Apply(); }); });
             }
             FullScreenChanged();
         } else if (frameUnknown_ &&
@@ -305,7 +311,8 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
                     event->type() == QEvent::Resize) &&
                    !FrameOf(main_).isNull()) {
             frameUnknown_ = false;
-            QTimer::singleShot(0, this, [this] { FrameKnown(); });
+            QTimer::singleShot(0, this,
+                               [this] { dispatcher_.Dispatch([this] { FrameKnown(); }); });
         }
     }
     return false;

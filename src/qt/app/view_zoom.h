@@ -1,7 +1,6 @@
 // The one zoom of all of Kinetra's windows, its commands and the fit to the screen.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +18,9 @@ class QWidget;
 
 namespace kinetra {
 
+class Dispatcher;
 class MainWindowView;
+class View;
 
 // Holds the zoom and hands every change to the windows that follow it, together with the
 // application's font and the style's sizes, so that a window and everything Qt draws in it
@@ -27,22 +28,22 @@ class MainWindowView;
 // changes: no value, position, colour or text, and the keyboard focus stays where it was.
 class ViewZoom final : public QObject {
 public:
-    // The main window follows the zoom from the start; it sets the size to fit.
-    explicit ViewZoom(MainWindowView& main);
+    // The main window follows the zoom from the start; it sets the size to fit. The commands,
+    // the keys and the wheel act through dispatcher, inside its guard.
+    ViewZoom(MainWindowView& main, Dispatcher& dispatcher);
     // Puts the application's font and the style back to actual size.
     ~ViewZoom() override;
 
-    // Adds a window that follows the zoom: apply maps its contents and size, and runs at once
-    // with the present zoom. The window is kept inside its screen after each change, and at
-    // once when it is added after the start.
-    void Follow(QWidget& window, std::function<void(const Zoom&)> apply);
-    // Adds a window whose size the user chooses: apply maps its contents, and the window
-    // takes its size in designed pixels times each new zoom. That size is first the window's
-    // own, as built at actual size, and from then on the one it was last given by anything
-    // but the zoom (the user's resize, the window system), divided by the zoom of that time;
-    // a window made smaller to fit its screen keeps the size it had before, for a later zoom
-    // out. A maximised or full-screen window keeps the size that its state gives it.
-    void FollowResizable(QWidget& window, std::function<void(const Zoom&)> apply);
+    // Adds the window of a view that follows the zoom: the view's ApplyZoom maps its contents
+    // and runs at once with the present zoom, and the window is kept inside its screen after
+    // each change, and at once when it is added after the start. A window that the user
+    // sizes (View::UserSized) takes its size in designed pixels times each new zoom. That
+    // size is first the window's own, as built at actual size, and from then on the one it
+    // was last given by anything but the zoom (the user's resize, the window system), divided
+    // by the zoom of that time; a window made smaller to fit its screen keeps the size it had
+    // before, for a later zoom out. A maximised or full-screen window keeps the size that its
+    // state gives it. A view without a window is not added.
+    void Follow(View& view);
 
     const Zoom& Current() const { return zoom_; }
     // Gives every window the zoom; a window grown past its screen is kept inside it.
@@ -76,13 +77,12 @@ protected:
 
 private:
     struct Follower {
+        View* view;
         QWidget* window;
-        std::function<void(const Zoom&)> apply;
         bool resizable = false;
         QSizeF designed;  // a resizable window's size in designed pixels
         QSize given;      // the size the zoom last left it at
     };
-    void Add(Follower follower);
     // Gives a follower its contents and, if resizable, its size at the present zoom.
     void ApplyTo(Follower& f);
     // A resizable window's new size, unless the zoom itself gave it.
@@ -103,6 +103,7 @@ private:
     void FrameKnown();
 
     MainWindowView& main_;
+    Dispatcher& dispatcher_;
     std::vector<Follower> followers_;
     Zoom zoom_;
     Zoom beforeFullScreen_;

@@ -36,6 +36,8 @@ public:
     // Maps the chart's texts and lines, the legend and the points through zoom; the window's
     // size is the zoom's to keep.
     void ApplyZoom(const Zoom& zoom) override;
+    // The user sizes the window: it keeps its size in designed pixels through the zooms.
+    bool UserSized() const override { return true; }
 
     DiagramCanvas* Canvas() const { return canvas_; }
     QChart* Chart() const;

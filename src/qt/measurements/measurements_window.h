@@ -40,6 +40,8 @@ public:
     // Sizes the rows and the columns anew for the fonts at zoom; the window's size is the
     // zoom's to keep.
     void ApplyZoom(const Zoom& zoom) override;
+    // The user sizes the window: it keeps its size in designed pixels through the zooms.
+    bool UserSized() const override { return true; }
 
     // Where the file's name comes from: the save dialog, or what a test gives.
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;

@@ -7,6 +7,8 @@
 
 namespace kinetra {
 
+QWidget* View::Window() { return dynamic_cast<QWidget*>(this); }
+
 bool IsInFront(const QWidget& window) {
     if (!window.isVisible() || window.isMinimized()) return false;
     const QWidget* active = QApplication::activeWindow();

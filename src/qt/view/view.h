@@ -9,8 +9,8 @@ namespace kinetra {
 class Zoom;
 
 // A window's view as the dispatch point sees it: after each outermost action the dispatch
-// point calls Sync on every registered view, in the order they were registered. A new window
-// is one class that implements View plus one AppView::AddView line.
+// point calls Sync on every registered view, in the order they were registered. A registered
+// view whose window is a widget follows the zoom that all windows follow.
 class View {
 public:
     virtual ~View() = default;
@@ -22,6 +22,12 @@ public:
     virtual void Observe() {}
     // Maps the view's contents to zoom; the zoom that all windows follow calls it.
     virtual void ApplyZoom(const Zoom& zoom) { (void)zoom; }
+    // The top-level window that follows the zoom with the view: the view itself when it is a
+    // widget, else none (a view that only watches the logic).
+    virtual QWidget* Window();
+    // Whether the user chooses the window's size, which the zoom then keeps in designed
+    // pixels; otherwise ApplyZoom sizes the window alone.
+    virtual bool UserSized() const { return false; }
 };
 
 // Whether a top-level widget is shown in front: visible, not minimised, and the active window

@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "about_notice.h"
+#include "canvas.h"
 #include "error_box.h"
 #include "float_error.h"
 #include "help_window.h"
@@ -48,6 +49,8 @@ private slots:
     void failingSyncShowsTheBox();
     void guardedWorkShowsTheBox_data();
     void guardedWorkShowsTheBox();
+    void failingZoomShowsTheBox_data();
+    void failingZoomShowsTheBox();
 
 private:
     QAction* action(const char* name) const { return f->mainWindow()->findChild<QAction*>(name); }
@@ -445,6 +448,53 @@ void AppViewTest::guardedWorkShowsTheBox() {
     QCOMPARE(result, outcome);
     QCOMPARE(shown, message);
     QCOMPARE(parent, nullptr);
+}
+
+namespace {
+
+// A window added later whose zoom fails while fail is set.
+class FailingZoomWindow final : public QWidget, public kinetra::View {
+public:
+    void Sync() override {}
+    void ApplyZoom(const kinetra::Zoom&) override {
+        if (fail) throw std::runtime_error("The window could not be zoomed");
+    }
+    bool fail = false;
+};
+
+}  // namespace
+
+void AppViewTest::failingZoomShowsTheBox_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("View › Zoom In") << "mViewZoomIn";
+    QTest::newRow("View › Full Screen") << "mViewFullScreen";
+    QTest::newRow("Ctrl with the wheel") << "";
+}
+
+// A zoom command and the wheel are user actions like any other: an error in them is shown in
+// the error box instead of crossing the toolkit, and the program goes on.
+void AppViewTest::failingZoomShowsTheBox() {
+    QFETCH(QString, command);
+    QVERIFY(f->showMain());
+    auto& failing = f->view->AddView(std::make_unique<FailingZoomWindow>());
+    QCOMPARE(failing.Window(), &failing);
+    failing.fail = true;
+    QString shown;
+    AnswerNextBox(QMessageBox::Ok, [&shown](QMessageBox* box) { shown = box->text(); });
+    if (!command.isEmpty()) {
+        action(command.toLatin1().constData())->trigger();
+    } else {
+        QWidget* canvas = f->view->MainWindow().PaintArea();
+        const QPoint centre = canvas->rect().center();
+        QWheelEvent up(centre, canvas->mapToGlobal(centre), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(canvas, &up);
+    }
+    QVERIFY2(shown.endsWith(QStringLiteral("The window could not be zoomed")), qPrintable(shown));
+    failing.fail = false;
+    action("mHelpHelp")->trigger();
+    QVERIFY(f->view->HelpWindow().isVisible());
+    QVERIFY(!f->app.Terminated());
 }
 
 QTEST_MAIN(AppViewTest)
