@@ -5,8 +5,8 @@
 #include <map>
 
 #include "color_text.h"
+#include "designed_layout.h"
 #include "gases.h"
-#include "slider_rows.h"
 
 using namespace kinetra;
 
@@ -65,6 +65,7 @@ class GasesLayoutTest : public QObject {
 private slots:
     void controls_data();
     void controls();
+    void readouts_data();
     void readouts();
     void lawButtons_data();
     void lawButtons();
@@ -81,139 +82,49 @@ private slots:
     void loadingRunsNoHandler();
 };
 
-void GasesLayoutTest::controls_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("left");
-    QTest::addColumn<int>("top");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("font");  // Font.Height, 0 for the default font
-    QTest::addColumn<bool>("visible");
-
-    auto row = [](const char* name, const char* kind, int left, int top, int width, int height,
-                  const QString& text, int font, bool visible = true) {
-        QTest::newRow(name) << QString(kind) << left << top << width << height << text << font
-                            << visible;
-    };
-    // Read-outs and their labels.
-    row("Label1", "Label", 832, 24, 50, 20, "Volume", -15);
-    row("edVolume", "Edit", 928, 20, 64, 28, "", -15);
-    row("Label5", "Label", 1000, 24, 7, 20, "L", -15);
-    row("Label2", "Label", 832, 72, 54, 20, "Pressure", -15);
-    row("edPressure", "Edit", 928, 68, 64, 28, "", -15);
-    row("Label6", "Label", 1000, 72, 22, 20, "kPa", -15);
-    row("edPressureATM", "Edit", 1040, 68, 64, 28, "", -15);
-    row("Label9", "Label", 1112, 72, 26, 20, "atm", -15);
-    row("Label3", "Label", 832, 120, 84, 20, "Temperature", -15);
-    row("edTemperature", "Edit", 928, 116, 64, 28, "", -15);
-    row("Label7", "Label", 1000, 120, 9, 20, "K", -15);
-    row("edTemperatureC", "Edit", 1040, 116, 64, 28, "", -15);
-    row("Label10", "Label", 1112, 120, 15, 20, "°C", -15);
-    row("Label4", "Label", 832, 168, 60, 20, "Total gas", -15);
-    row("edGas", "Edit", 928, 164, 64, 28, "", -15);
-    row("Label8", "Label", 1000, 168, 26, 20, "mol", -15);
-    row("Label11", "Label", 832, 240, 79, 20, "Gas 1 (blue)", -15);
-    row("edGas1", "Edit", 928, 236, 64, 28, "", -15);
-    row("Label12", "Label", 1000, 240, 26, 20, "mol", -15);
-    row("edPressure1", "Edit", 1040, 236, 64, 28, "", -15);
-    row("Label13", "Label", 1112, 240, 22, 20, "kPa", -15);
-    row("Label14", "Label", 832, 288, 88, 20, "Gas 2 (green)", -15);
-    row("edGas2", "Edit", 928, 284, 64, 28, "", -15);
-    row("Label15", "Label", 1000, 288, 26, 20, "mol", -15);
-    row("edPressure2", "Edit", 1040, 284, 64, 28, "", -15);
-    row("Label16", "Label", 1112, 288, 22, 20, "kPa", -15);
-    // Law buttons.
-    row("rbBoyle", "RadioButton", 10, 376, 106, 24, " Boyle’s law", -15);
-    row("rbAmontons", "RadioButton", 183, 376, 137, 24, "Amontons’s law", -15);
-    row("rbCharles", "RadioButton", 387, 376, 114, 24, "Charles’s law", -15);
-    row("rbAvogadro", "RadioButton", 568, 376, 132, 24, "Avogadro’s law", -15);
-    row("rbIdeal", "RadioButton", 767, 376, 114, 24, "Ideal gas law", -15);
-    // Text boxes.
-    row("memoLaw", "Memo", 10, 416, 1128, 48, "", -15);
-    row("memoDescription", "Memo", 10, 632, 1128, 48, "", -15);
-    // Sliders and their caption labels.
-    row("tbVolume", "TrackBar", 136, 496, 280, 31, "", 0);
-    row("tbPressure", "TrackBar", 136, 540, 280, 31, "", 0);
-    row("tbTemperature", "TrackBar", 136, 582, 280, 31, "", 0);
-    row("tbGas1", "TrackBar", 576, 496, 280, 31, "", 0);
-    row("tbGas2", "TrackBar", 576, 540, 280, 28, "", 0);
-    row("laVolume", "Label", 10, 501, 71, 20, "Volume (L)", -15);
-    row("laPressure", "Label", 10, 545, 94, 20, "Pressure (atm)", -15);
-    row("laTemperature", "Label", 10, 587, 113, 20, "Temperature (°C)", -15);
-    row("laGas1", "Label", 484, 501, 76, 20, "Gas 1 (mol)", -15);
-    row("laGas2", "Label", 484, 550, 76, 20, "Gas 2 (mol)", -15);
-    // Calculation controls.
-    row("Label24", "Label", 991, 496, 147, 20, "Value to be calculated", -15);
-    row("cbResult", "PickList", 1029, 535, 109, 28, "", -15);
-    row("btCalc", "Button", 1044, 704, 94, 31, "Calculate", -15);
-    // Gauges and their labels.
-    row("shT0", "Shape", 696, 20, 25, 250, "", 0);
-    row("shP0", "Shape", 736, 20, 25, 250, "", 0);
-    row("shT", "Shape", 696, 20, 25, 250, "", 0);
-    row("shP", "Shape", 736, 20, 25, 250, "", 0);
-    row("Label17", "Label", 704, 288, 8, 20, "T", -15);
-    row("Label18", "Label", 744, 288, 8, 20, "P", -15);
-    row("Label20", "Label", 664, 20, 24, 15, "1000", -12);
-    row("Label21", "Label", 682, 214, 6, 15, "0", -12);
-    row("Label19", "Label", 665, 255, 23, 15, "-250", -12);
-    row("Label23", "Label", 768, 20, 6, 15, "5", -12);
-    row("Label25", "Label", 768, 214, 6, 15, "1", -12);
-    row("Label22", "Label", 768, 255, 6, 15, "0", -12);
-    // The molecule area's overflow picture.
-    row("imVOverflow", "Image", 291, 91, 128, 128, "", 0, false);
-}
+void GasesLayoutTest::controls_data() { designed::AddControlRows(); }
 
 void GasesLayoutTest::controls() {
-    QFETCH(QString, kind);
-    QFETCH(int, left);
-    QFETCH(int, top);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QString, text);
-    QFETCH(int, font);
-    QFETCH(bool, visible);
+    QFETCH(int, control);
+    const designed::Control& d = designed::kControls[control];
 
     Window w;
-    const Control* c = Find(w.f, QTest::currentDataTag());
+    const Control* c = Find(w.f, d.name);
     QVERIFY(c);
-    QCOMPARE(KindName(c->Kind()), kind);
-    QCOMPARE(c->Left, left);
-    QCOMPARE(c->Top, top);
-    QCOMPARE(c->Width, width);
-    QCOMPARE(c->Height, height);
-    QCOMPARE(TextOf(*c), text);
-    QCOMPARE(c->FontHeight, font);
-    QCOMPARE(c->FontBold, kind == "RadioButton");
-    QCOMPARE(c->Visible, visible);
+    QCOMPARE(KindName(c->Kind()), QString(d.kind));
+    QCOMPARE(c->Left, d.box.left);
+    QCOMPARE(c->Top, d.box.top);
+    QCOMPARE(c->Width, d.box.width);
+    QCOMPARE(c->Height, d.box.height);
+    QCOMPARE(TextOf(*c), QString::fromUtf8(d.caption));
+    QCOMPARE(c->FontHeight, d.font.height);
+    QCOMPARE(c->FontBold, d.font.bold);
+    QCOMPARE(c->TabOrder, d.tab.order);
+    QCOMPARE(c->TabStop, d.tab.stop);
+    QCOMPARE(QString::fromStdString(c->Hint), QString::fromUtf8(d.hint));
+    QCOMPARE(c->ShowHint, *d.hint != '\0');
+    QCOMPARE(c->Visible, d.visible);
     QVERIFY(c->Enabled);
 }
 
+void GasesLayoutTest::readouts_data() { designed::AddControlRows("Edit"); }
+
 void GasesLayoutTest::readouts() {
+    QFETCH(int, control);
     Window w;
-    for (const Edit* e : {&w.f.edVolume, &w.f.edPressure, &w.f.edPressureATM, &w.f.edTemperature,
-                          &w.f.edTemperatureC, &w.f.edGas, &w.f.edGas1, &w.f.edGas2,
-                          &w.f.edPressure1, &w.f.edPressure2}) {
-        QVERIFY2(e->ReadOnly && e->RightAligned && !e->TabStop, e->Name.c_str());
-    }
+    auto* e = dynamic_cast<const Edit*>(Find(w.f, designed::kControls[control].name));
+    QVERIFY(e);
+    QVERIFY(e->ReadOnly);
+    QVERIFY(e->RightAligned);
 }
 
-void GasesLayoutTest::lawButtons_data() {
-    QTest::addColumn<QString>("hint");
-    QTest::newRow("rbBoyle") << "V = k ·1/P)";
-    QTest::newRow("rbAmontons") << "P = k·T";
-    QTest::newRow("rbCharles") << "V = k·T";
-    QTest::newRow("rbAvogadro") << "V = k·n";
-    QTest::newRow("rbIdeal") << "P·V = n·R·T";
-}
+void GasesLayoutTest::lawButtons_data() { designed::AddControlRows("RadioButton"); }
 
 void GasesLayoutTest::lawButtons() {
-    QFETCH(QString, hint);
+    QFETCH(int, control);
     Window w;
-    auto* rb = dynamic_cast<const RadioButton*>(Find(w.f, QTest::currentDataTag()));
+    auto* rb = dynamic_cast<const RadioButton*>(Find(w.f, designed::kControls[control].name));
     QVERIFY(rb);
-    QCOMPARE(QString::fromStdString(rb->Hint), hint);
-    QVERIFY(rb->ShowHint);
     QVERIFY(!rb->Checked());
     QVERIFY(rb->OnChange);
     // All five share the window's group, so checking one unchecks the others.
@@ -222,7 +133,7 @@ void GasesLayoutTest::lawButtons() {
     QCOMPARE(group.size(), std::size_t(5));
 }
 
-void GasesLayoutTest::sliders_data() { AddLayoutSliderRows(); }
+void GasesLayoutTest::sliders_data() { designed::AddSliderRows(); }
 
 void GasesLayoutTest::sliders() {
     QFETCH(int, min);
@@ -239,17 +150,16 @@ void GasesLayoutTest::sliders() {
     QCOMPARE(tb->Position(), position);
     QCOMPARE(tb->LineSize, lineSize);
     QCOMPARE(tb->PageSize, pageSize);
-    QVERIFY(tb->TabStop);
     QVERIFY(tb->OnChange);
 }
 
 void GasesLayoutTest::memos() {
     Window w;
-    QCOMPARE(w.f.memoLaw.Background, Rgb(255, 251, 240));
+    const auto [red, green, blue] = designed::kLawMemoBackground;
+    QCOMPARE(w.f.memoLaw.Background, Rgb(red, green, blue));
     QCOMPARE(w.f.memoDescription.Background, clForm);
     for (const Memo* m : {&w.f.memoLaw, &w.f.memoDescription}) {
         QVERIFY(m->ReadOnly);
-        QVERIFY(!m->TabStop);
         QVERIFY(m->WordWrap);
         QCOMPARE(m->Scroll, Memo::ScrollBars::None);
         QVERIFY(m->Lines.empty());
@@ -259,18 +169,18 @@ void GasesLayoutTest::memos() {
 void GasesLayoutTest::calculationControls() {
     Window w;
     const PickList& cb = w.f.cbResult;
-    QCOMPARE(cb.Items(),
-             (std::vector<std::string>{"Volume", "Pressure", "Temperature", "Gas quantity"}));
+    const std::vector<std::string> items(std::begin(designed::kResultItems),
+                                         std::end(designed::kResultItems));
+    QCOMPARE(cb.Items(), items);
     QCOMPARE(cb.ItemIndex(), -1);
     QCOMPARE(cb.ItemHeight, 20);
-    QVERIFY(cb.TabStop);
     QVERIFY(cb.OnChange);
-    QVERIFY(w.f.btCalc.TabStop);
     QVERIFY(w.f.btCalc.OnClick);
 
-    QStringList names;
+    QStringList names, expected;
     for (const char* name : ResultNames) names << name;
-    QCOMPARE(names, (QStringList{"Volume", "Pressure", "Temperature", "Gas quantity"}));
+    for (const char* item : designed::kResultItems) expected << item;
+    QCOMPARE(names, expected);
 }
 
 void GasesLayoutTest::gaugeShapes() {
@@ -288,17 +198,7 @@ void GasesLayoutTest::gaugeShapes() {
 
 void GasesLayoutTest::creationOrder() {
     Window w;
-    const QStringList expected{
-        "Label1", "edVolume", "Label2", "edPressure", "Label3", "edTemperature", "Label4",
-        "edGas", "Label5", "Label6", "Label7", "Label8", "edPressureATM", "Label9",
-        "edTemperatureC", "Label10", "Label11", "edGas1", "Label12", "edPressure1", "Label13",
-        "Label14", "edGas2", "Label15", "edPressure2", "Label16", "shT0", "Label17", "shP0",
-        "Label18", "shT", "shP", "rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro",
-        "tbTemperature", "tbPressure", "laVolume", "laPressure", "laTemperature", "tbVolume",
-        "tbGas2", "laGas1", "laGas2", "tbGas1", "rbIdeal", "cbResult", "Label24", "btCalc",
-        "Label19", "Label20", "Label21", "Label22", "Label23", "Label25", "memoLaw",
-        "memoDescription", "imVOverflow"};
-    QCOMPARE(Names({w.f.Controls().begin(), w.f.Controls().end()}), expected);
+    QCOMPARE(Names({w.f.Controls().begin(), w.f.Controls().end()}), designed::CreationOrder());
 }
 
 void GasesLayoutTest::tabOrder() {
@@ -308,55 +208,52 @@ void GasesLayoutTest::tabOrder() {
         if (c->TabOrder < 0) continue;
         QVERIFY2(byOrder.emplace(c->TabOrder, c).second, c->Name.c_str());
     }
-    QStringList order;
-    std::vector<const Control*> reached;
+    std::vector<const Control*> ordered, reached;
     for (const auto& [index, c] : byOrder) {
-        order << QString("%1 %2").arg(QString::fromStdString(c->Name)).arg(index);
+        ordered.push_back(c);
         if (c->TabStop) reached.push_back(c);
     }
-    QCOMPARE(order, (QStringList{"btCalc 0", "edVolume 1", "edPressure1 2", "edPressureATM 3",
-                                 "edTemperatureC 4", "edPressure 5", "edTemperature 6",
-                                 "edGas1 7", "edPressure2 8", "edGas 9", "edGas2 10",
-                                 "rbBoyle 11", "rbAmontons 12", "rbCharles 13", "rbAvogadro 14",
-                                 "tbTemperature 15", "tbPressure 16", "tbVolume 17",
-                                 "tbGas2 18", "tbGas1 19", "rbIdeal 20", "cbResult 21",
-                                 "memoDescription 22", "memoLaw 23"}));
+    QCOMPARE(Names(ordered), designed::TabOrder());
     // The Tab key skips the edits and the memos.
-    QCOMPARE(Names(reached),
-             (QStringList{"btCalc", "rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro",
-                          "tbTemperature", "tbPressure", "tbVolume", "tbGas2", "tbGas1",
-                          "rbIdeal", "cbResult"}));
+    QCOMPARE(Names(reached), designed::TabOrder(true));
 }
+
+namespace {
+
+// One line per menu and item: its name, caption, whether it has a handler, and its key.
+QString MenuLine(const MenuItem& m, const char* indent) {
+    return QString("%1%2 \"%3\"%4%5")
+        .arg(indent, QString::fromStdString(m.Name), QString::fromStdString(m.Caption),
+             m.OnClick ? " click" : "",
+             m.ShortCut.empty() ? QString() : " " + QString::fromStdString(m.ShortCut));
+}
+
+}  // namespace
 
 void GasesLayoutTest::menus() {
     Window w;
+    QCOMPARE(w.f.mMain.Name, std::string(designed::kMenuBar));
     QStringList tree;
     for (const MenuItem* menu : w.f.mMain.Items) {
-        tree << QString("%1 \"%2\"%3")
-                    .arg(QString::fromStdString(menu->Name), QString::fromStdString(menu->Caption),
-                         menu->OnClick ? " click" : "");
+        tree << MenuLine(*menu, "");
         for (const MenuItem* item : menu->Items) {
-            tree << QString("  %1 \"%2\"%3")
-                        .arg(QString::fromStdString(item->Name),
-                             QString::fromStdString(item->Caption), item->OnClick ? " click" : "");
+            tree << MenuLine(*item, "  ");
             QVERIFY(item->Items.empty());
         }
     }
-    // The View menu's zoom commands are the view's: the logic holds its two windows.
-    QCOMPARE(tree, (QStringList{"mFile \"File\"", "  mFileReset \"Reset\" click",
-                                "  mFileExit \"Exit\" click", "mView \"View\"",
-                                "  mViewDiagram \"Diagram\" click",
-                                "  mViewMeasurements \"Measurements\" click", "mHelp \"Help\"",
-                                "  mHelpHelp \"Help\" click", "  mHelpAbout \"About\" click"}));
-    QCOMPARE(w.f.mMain.Name, std::string("mMain"));
-    // The usual keys; File › Reset has none.
-    QCOMPARE(w.f.mFileExit.ShortCut, std::string("Ctrl+Q"));
-    QCOMPARE(w.f.mHelpHelp.ShortCut, std::string("F1"));
-    QCOMPARE(w.f.mViewDiagram.ShortCut, std::string("Ctrl+D"));
-    QCOMPARE(w.f.mViewMeasurements.ShortCut, std::string("Ctrl+M"));
-    for (const MenuItem* item : {&w.f.mFileReset, &w.f.mHelpAbout}) {
-        QVERIFY2(item->ShortCut.empty(), item->Name.c_str());
+    // Every item has a handler and no menu has one. The View menu's zoom commands are the
+    // view's: the logic holds its two windows.
+    QStringList expected;
+    for (const designed::Menu& menu : designed::kMenus) {
+        expected << QString("%1 \"%2\"").arg(menu.name, designed::Unmarked(menu.caption));
+        for (const designed::MenuItem& item : designed::kMenuItems) {
+            if (item.viewOnly || QString(item.menu) != menu.name) continue;
+            expected << QString("  %1 \"%2\" click%3")
+                            .arg(item.name, designed::Unmarked(item.caption),
+                                 *item.shortcut ? QString(" ") + item.shortcut : QString());
+        }
     }
+    QCOMPARE(tree, expected);
 }
 
 void GasesLayoutTest::aboutNotifier() {
@@ -375,12 +272,12 @@ void GasesLayoutTest::aboutNotifier() {
 
 void GasesLayoutTest::window() {
     Window w;
-    QCOMPARE(w.f.Name, std::string("fGases"));
-    QCOMPARE(w.f.Caption, std::string("The Ideal Gas Law"));
-    QCOMPARE(w.f.Left, 40);
-    QCOMPARE(w.f.Top, 13);
-    QCOMPARE(w.f.ClientWidth, 1150);
-    QCOMPARE(w.f.ClientHeight, 745);
+    QCOMPARE(w.f.Name, std::string(designed::kWindow.name));
+    QCOMPARE(w.f.Caption, std::string(designed::kWindow.caption));
+    QCOMPARE(w.f.Left, designed::kWindow.left);
+    QCOMPARE(w.f.Top, designed::kWindow.top);
+    QCOMPARE(w.f.ClientWidth, designed::kWindow.clientWidth);
+    QCOMPARE(w.f.ClientHeight, designed::kWindow.clientHeight);
     QVERIFY(!w.f.Visible);
 }
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "about_notice.h"
+#include "designed_layout.h"
 #include "help_window.h"
 #include "menu_keys.h"
 #include "view_test.h"
@@ -168,10 +169,15 @@ void KeyboardTest::menuBarKeys() {
         captions << menu->text();
         for (QAction* item : menu->menu()->actions()) captions << "  " + item->text();
     }
-    QCOMPARE(captions, (QStringList{"&File", "  &Reset", "  &Exit", "&View", "  &Diagram",
-                                    "  &Measurements", "  ", "  &Zoom In", "  Z&oom Out",
-                                    "  &Actual Size", "  &Fit to Screen", "  F&ull Screen",
-                                    "&Help", "  &Help", "  &About"}));
+    QStringList expected;
+    for (const designed::Menu& menu : designed::kMenus) {
+        expected << QString::fromUtf8(menu.caption);
+        for (const designed::MenuItem& item : designed::kMenuItems) {
+            if (QLatin1String(item.menu) != menu.name) continue;
+            expected << "  " + QString::fromUtf8(item.caption);
+        }
+    }
+    QCOMPARE(captions, expected);
 
     auto* help = bar->findChild<QMenu*>("mHelp");
     QTest::keyClick(KeyTarget(), Qt::Key_H, Qt::AltModifier);
