@@ -15,20 +15,16 @@
 #include "accessible_controls.h"
 #include "artwork.h"
 #include "decimal_separator.h"
-#include "diagram.h"
-#include "diagram_library.h"
 #include "error_box.h"
 #include "gases.h"
 #include "help.h"
 #include "help_window.h"
 #include "main_window.h"
-#include "measurements.h"
-#include "measurements_window.h"
-#include "measurements_start.h"
 #include "refusal_balloon.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
 #include "translation.h"
+#include "view_menu_windows.h"
 #include "view_zoom.h"
 #include "zoom_style.h"
 
@@ -63,12 +59,12 @@ void CreateWindows(Application& app) {
     const std::string separator = SystemDecimalSeparator();
     app.CreateForm(fGases, [&separator](TfGases& form) { form.DecimalSeparator = separator; });
     app.CreateForm(fHelp);
-    app.CreateForm(fDiagram);
-    app.CreateForm(fMeasurements);
 }
 
 AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
-    : app_(app), gases_(gases), guard_(gases) {
+    : app_(app), gases_(gases), guard_(gases), windows_(ViewMenuWindows()) {
+    // The View menu's windows come first, each putting its entry in the main window's menu.
+    for (const auto& window : windows_) window->CreateForm(app);
     // One line per window; the order is the order of their updates after each action. All
     // windows follow one zoom, which starts with the main window.
     AddView(std::make_unique<MainWindowView>(gases, *this));
@@ -76,22 +72,15 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
     // The help window, with its long text, is built when it is first shown.
     AddWindowView(help, [this, &help] { return std::make_unique<HelpWindowView>(help, *this); });
     AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
-    // The measurements window too, and as soon as there are rows, whose questions it asks;
-    // Record, its key and the texts of the rows are there from the start.
-    TfMeasurements& measurements = *fMeasurements;
-    measurements.Texts = ShownTexts(gases);
-    QAction* record = AddRecordKey(measurements, MainWindow(), *this);
-    AddWindowView(
-        measurements,
-        [this, &gases, &measurements, record] {
-            return std::make_unique<MeasurementsWindowView>(measurements, gases, MainWindow(),
-                                                            *record, *this);
-        },
-        [&measurements] { return !measurements.Table.Rows().empty(); });
-    // So is the diagram, with its chart and Qt Charts.
-    AddWindowView(*fDiagram, [this, &gases] {
-        return NewDiagramWindowView(*fDiagram, gases, *fMeasurements, *this);
-    });
+    // Then the View menu's, each built when it is first shown, and each given what it needs
+    // from the start.
+    for (const auto& w : windows_) {
+        ViewMenuWindow& window = *w;
+        window.Start(Context());
+        AddWindowView(
+            *window.CreatedForm(), [this, &window] { return window.BuildView(Context()); },
+            [&window] { return window.NeededHidden(); });
+    }
     // The zoom's commands join the logic's View menu.
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
@@ -112,6 +101,10 @@ void AppView::AddWindowView(const Form& form, OnDemandView::Builder build,
             return view;
         },
         std::move(needed)));
+}
+
+WindowContext AppView::Context() {
+    return WindowContext{gases_, MainWindow(), *this, windows_};
 }
 
 void AppView::Register(View& view) {

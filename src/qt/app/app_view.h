@@ -13,6 +13,7 @@
 #include "error_box.h"
 #include "on_demand_view.h"
 #include "view.h"
+#include "view_menu_window.h"
 
 class QAction;
 class QString;
@@ -46,7 +47,9 @@ void CreateWindows(Application& app);
 
 class AppView final : public Dispatcher {
 public:
-    // Builds and registers the views of both windows and the About notice, all hidden.
+    // Creates the forms of the View menu's windows (ViewMenuWindows), then builds and
+    // registers the views of all windows and the About notice, all hidden; a window that is
+    // built at its first showing is registered to be built then.
     AppView(Application& app, TfGases& gases, TfHelp& help);
     ~AppView() override;
 
@@ -98,6 +101,8 @@ private:
     static View* BuiltView(View& view);
     // Has the zoom take in view's window, then syncs view.
     void Register(View& view);
+    // What the View menu's windows are built with.
+    WindowContext Context();
     // Has the main window's menu keys work from window too, so that F1 there toggles help.
     void ShareMenuKeys(QWidget& window) const;
     // Runs work, an escaping error shown in the error box. An Abort chosen there ends the
@@ -114,6 +119,7 @@ private:
     TfGases& gases_;
     ActionGuard guard_;  // checks each outermost action as a whole
     QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
+    std::vector<std::unique_ptr<ViewMenuWindow>> windows_;  // the View menu's, in its order
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size
     std::vector<QAction*> menuKeys_;  // the main window's actions with keys, as built

@@ -1,0 +1,30 @@
+// Putting the measurements window together: Record at the start, the view when it is needed.
+#include "measurements_menu_window.h"
+
+#include <QAction>
+
+#include "measurements_start.h"
+#include "measurements_window.h"
+
+namespace kinetra {
+
+Form& MeasurementsMenuWindow::CreateForm(Application& app) {
+    app.CreateForm(fMeasurements);
+    return *fMeasurements;
+}
+
+void MeasurementsMenuWindow::Start(const WindowContext& context) {
+    TfMeasurements& form = *fMeasurements;
+    form.Texts = ShownTexts(context.gases);
+    record_ = AddRecordKey(form, context.mainWindow, context.dispatcher);
+}
+
+std::unique_ptr<View> MeasurementsMenuWindow::BuildView(const WindowContext& context) {
+    return std::make_unique<MeasurementsWindowView>(*fMeasurements, context.gases,
+                                                    context.mainWindow, *record_,
+                                                    context.dispatcher);
+}
+
+bool MeasurementsMenuWindow::NeededHidden() const { return !fMeasurements->Table.Rows().empty(); }
+
+}  // namespace kinetra
