@@ -33,6 +33,7 @@ int main(int argc, char* argv[]) {
         kinetra::PrepareToolkit();
         // A style named on the command line takes the place of the pinned one.
         if (!commandLine.style.isEmpty()) kinetra::UseStyle(commandLine.style);
+        if (commandLine.styleSheet) qApp->setStyleSheet(*commandLine.styleSheet);
         kinetra::CreateWindows(app);
         view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
         // Every start fits the screen anew, unless a size was asked for.

@@ -37,9 +37,19 @@ void KinetraTest::endsAtOnce_data() {
     QTest::addColumn<QProcessEnvironment>("environment");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("out");  // the start of standard output
-    QTest::addColumn<QString>("err");  // all of standard error
+    QTest::addColumn<QString>("err");  // a pattern for all of standard error
 
-    const QString noDesktop = QString::fromUtf8(kinetra::kNoDesktopMessage) + '\n';
+    const QString noDesktop =
+        QRegularExpression::escape(QString::fromUtf8(kinetra::kNoDesktopMessage) + '\n');
+    // Qt's plugins as this system has them installed; offscreen is among them wherever the
+    // tests run.
+    auto notFound = [](const QString& names) {
+        return QStringLiteral("Kinetra cannot open its windows: Qt's platform plugin \"%1\" was "
+                              "not found\\. The available platform plugins are: [a-z, -]*"
+                              "\\boffscreen\\b[a-z, -]*\\.\n")
+            .arg(names);
+    };
+    auto exactly = [](const QString& text) { return QRegularExpression::escape(text); };
     // A program that opened its window would not end: each row ends by itself or fails.
     const QProcessEnvironment offscreen = With("QT_QPA_PLATFORM", "offscreen");
 
@@ -49,16 +59,33 @@ void KinetraTest::endsAtOnce_data() {
         << QStringList{"--version"} << Bare() << 0 << "kinetra 1.0\nQt 6." << "";
     QTest::newRow("an unknown option, where a window could open")
         << QStringList{"--frobnicate"} << offscreen << 2 << ""
-        << "kinetra: Unknown option 'frobnicate'.\nTry 'kinetra --help' for the options.\n";
+        << exactly("kinetra: Unknown option 'frobnicate'.\nTry 'kinetra --help' for the "
+                   "options.\n");
     QTest::newRow("a zoom out of range, where a window could open")
         << QStringList{"--zoom", "20"} << offscreen << 2 << ""
-        << "kinetra: The zoom must be a whole percent from 50 to 300, as in --zoom 150; '20' is "
-           "not.\nTry 'kinetra --help' for the options.\n";
+        << exactly("kinetra: The zoom must be a whole percent from 50 to 300, as in --zoom 150; "
+                   "'20' is not.\nTry 'kinetra --help' for the options.\n");
+    QTest::newRow("a language Kinetra does not speak, where a window could open")
+        << QStringList{"--language", "pt"} << offscreen << 2 << ""
+        << "kinetra: Kinetra has no texts in the language 'pt'; it speaks en \\(English\\), "
+           "[^\n]*\\.\nTry 'kinetra --help' for the options\\.\n";
+    // Qt would read the device until memory ran out, then crash while tearing down.
+    QTest::newRow("a style sheet that never ends, where a window could open")
+        << QStringList{"-stylesheet", "/dev/zero"} << offscreen << 2 << ""
+        << exactly("kinetra: The style sheet '/dev/zero' is not a regular file.\nTry 'kinetra "
+                   "--help' for the options.\n");
     QTest::newRow("no desktop") << QStringList{} << Bare() << 1 << "" << noDesktop;
     QTest::newRow("a display that nobody serves")
         << QStringList{} << With("DISPLAY", ":9731") << 1 << "" << noDesktop;
+    QTest::newRow("an installed platform plugin that finds no desktop")
+        << QStringList{"-platform", "xcb"} << Bare() << 1 << "" << noDesktop;
     QTest::newRow("a platform plugin that is not installed")
-        << QStringList{"-platform", "nowhere"} << Bare() << 1 << "" << noDesktop;
+        << QStringList{"-platform", "nowhere"} << Bare() << 1 << "" << notFound("nowhere");
+    QTest::newRow("a platform plugin with options, from the environment")
+        << QStringList{} << With("QT_QPA_PLATFORM", "nosuch:size=3") << 1 << ""
+        << notFound("nosuch");
+    QTest::newRow("the command line's plugin before the environment's")
+        << QStringList{"-platform", "nowhere"} << offscreen << 1 << "" << notFound("nowhere");
 }
 
 void KinetraTest::endsAtOnce() {
@@ -86,7 +113,8 @@ void KinetraTest::endsAtOnce() {
     } else {
         QVERIFY2(stdOut.startsWith(out), qPrintable(stdOut));
     }
-    QCOMPARE(stdErr, err);
+    QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(err)).match(stdErr).hasMatch(),
+             qPrintable(stdErr));
 }
 
 void KinetraTest::runsOffscreen_data() {

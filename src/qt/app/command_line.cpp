@@ -2,10 +2,13 @@
 // that --help and --version need no display.
 #include "command_line.h"
 
+#include "translation.h"
 #include "zoom.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QtGlobal>
 
@@ -33,6 +36,31 @@ constexpr const char* kUnlistedQtValueOptions[] = {
     "qmljsdebugger"};
 constexpr const char* kUnlistedQtFlags[] = {"widgetcount", "nograb", "dograb", "sync",
                                             "testability"};
+
+// Reads the style sheet of --stylesheet here rather than leaving the file to Qt, which reads
+// whatever the path names to its end: a device such as /dev/zero until memory runs out, a
+// FIFO until someone writes to it, while no window shows.
+QString ReadStyleSheet(const QString& path, CommandLine& c) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("The style sheet '%1' does not exist.").arg(path);
+    if (!info.isFile()) {
+        return QStringLiteral("The style sheet '%1' is not a regular file.").arg(path);
+    }
+    const QString tooLarge = QStringLiteral("The style sheet '%1' is larger than %2 KiB.")
+                                 .arg(path)
+                                 .arg(kMaxStyleSheetBytes / 1024);
+    if (info.size() > kMaxStyleSheetBytes) return tooLarge;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("The style sheet '%1' cannot be read: %2.")
+            .arg(path, file.errorString());
+    }
+    // One byte more than allowed tells a file that grew since it was looked at.
+    const QByteArray bytes = file.read(kMaxStyleSheetBytes + 1);
+    if (bytes.size() > kMaxStyleSheetBytes) return tooLarge;
+    c.styleSheet = QString::fromUtf8(bytes);
+    return QString();
+}
 
 // Every option after --help and --version, in the order that --help lists them. The program's
 // own options come first; a new one is one row here and its field in CommandLine.
@@ -62,12 +90,19 @@ std::vector<OptionRow> OptionTable() {
              return QString();
          }},
         {O(QStringLiteral("language"),
-           QStringLiteral("Shows the texts in the language <code> (de, es, fr; en for English) "
-                          "instead of the system's."),
+           QStringLiteral("Shows the texts in the language <code> (%1; en for English) instead "
+                          "of the system's.")
+               .arg(ShippedLanguages().join(QStringLiteral(", "))),
            QStringLiteral("code")),
          false,
          [](const QString& value, CommandLine& c) {
-             c.language = value;
+             const std::optional<QString> code = ShippedLanguageCode(value);
+             if (!code) {
+                 return QStringLiteral("Kinetra has no texts in the language '%1'; it speaks "
+                                       "%2.")
+                     .arg(value, LanguageChoices());
+             }
+             c.language = *code;
              return QString();
          }},
         {O(QStringLiteral("platform"),
@@ -83,9 +118,11 @@ std::vector<OptionRow> OptionTable() {
              c.style = value;
              return QString();
          }},
-        {O(QStringLiteral("stylesheet"), QStringLiteral("Applies the Qt style sheet in <file>."),
+        {O(QStringLiteral("stylesheet"),
+           QStringLiteral("Applies the Qt style sheet in <file>, of at most %1 KiB.")
+               .arg(kMaxStyleSheetBytes / 1024),
            QStringLiteral("file")),
-         true, {}},
+         false, ReadStyleSheet},
         {O(QStringLiteral("reverse"), QStringLiteral("Lays the windows out from right to left.")),
          true, {}},
     };

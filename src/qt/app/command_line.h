@@ -8,6 +8,9 @@
 
 namespace kinetra {
 
+// The largest style sheet that --stylesheet reads; a real one is a few kilobytes.
+inline constexpr qint64 kMaxStyleSheetBytes = 1024 * 1024;
+
 // What the command line asks of one run of the program.
 struct CommandLine {
     enum class Request { Run, Help, Version, Mistake };
@@ -22,9 +25,12 @@ struct CommandLine {
     // The settings of a run, each read by its row in the table of options in command_line.cpp.
     // A new option adds its field here and its row there.
     QString style;  // the Qt style asked for with -style, in place of the pinned Fusion
-    // The language asked for with --language, in place of the system's; an unknown one
-    // leaves the texts English.
+    // The language asked for with --language, in place of the system's: a shipped one or
+    // English, as Translations reads it ("de", "fr_CA"); any other is a Mistake.
     std::optional<QString> language;
+    // The text of the style sheet named with --stylesheet, read before Qt starts; a file
+    // that is missing, not a regular file or larger than kMaxStyleSheetBytes is a Mistake.
+    std::optional<QString> styleSheet;
     // The zoom of the windows in percent, from --zoom; none: fit to the screen at start.
     std::optional<int> zoomPercent;
 };

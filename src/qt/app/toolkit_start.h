@@ -1,4 +1,4 @@
-// Starting Qt: a plain word and exit code 1, instead of Qt's abort, when there is no desktop.
+// Starting Qt: a plain word and exit code 1, instead of Qt's abort, when no window can open.
 #pragma once
 
 #include <QApplication>
@@ -20,7 +20,8 @@ class Toolkit {
 public:
     // Creates the application from the program's name and Qt's options. When Qt can open no
     // platform (no display, a dead one, a missing plugin) it would abort the process after
-    // its own messages; here the process ends with kNoDesktopMessage alone and exit code 1.
+    // its own messages; here the process ends with one line and exit code 1: the platform
+    // plugin asked for and the installed ones when it is not installed, else kNoDesktopMessage.
     // Qt's messages of a start that succeeds are passed on once the application exists.
     explicit Toolkit(const QStringList& arguments);
     ~Toolkit();

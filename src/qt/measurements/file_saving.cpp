@@ -1,7 +1,9 @@
 // Saving through QSaveFile, and the save dialog without stored settings.
 #include "file_saving.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QCoreApplication>
 #include <QSettings>
@@ -36,6 +38,13 @@ QString SaveWhole(const QString& path, const QByteArray& bytes) {
     }
     if (!file.commit()) return file.errorString();
     return {};
+}
+
+QString SuggestedFolder(const QString& last) {
+    for (const QString& folder : {last, QDir::homePath()}) {
+        if (!folder.isEmpty() && QFileInfo(folder).isDir()) return QDir(folder).absolutePath();
+    }
+    return QDir::currentPath();
 }
 
 void KeepNoToolkitSettings() {

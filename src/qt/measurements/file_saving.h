@@ -18,6 +18,12 @@ QString SaveWhole(const QString& path, const QByteArray& bytes);
 // the program stores nothing between runs, so those settings go nowhere.
 QString AskCsvFileName(QWidget* parent, const QString& suggested);
 
+// The folder that the save dialog starts in, as an absolute path that exists: last (where
+// the previous file of this run went) while it exists, else the user's home folder, else the
+// working folder. A home that does not exist (HOME=/nonexistent) would have the dialog
+// offer a path that a save resolves against the working folder.
+QString SuggestedFolder(const QString& last);
+
 // Sends every settings file that Qt would write on the program's behalf nowhere; before the
 // first file dialog.
 void KeepNoToolkitSettings();

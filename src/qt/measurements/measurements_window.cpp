@@ -222,8 +222,7 @@ bool MeasurementsWindowView::AskClear() {
 
 bool MeasurementsWindowView::Save(const std::string& csv) {
     QWidget* parent = isActiveWindow() ? static_cast<QWidget*>(this) : &main_;
-    const QString suggested =
-        QDir(folder_.isEmpty() ? QDir::homePath() : folder_).filePath(Text(kSuggestedFile));
+    const QString suggested = QDir(SuggestedFolder(folder_)).filePath(Text(kSuggestedFile));
     const QString path = choose_ ? choose_(parent, suggested) : AskCsvFileName(parent, suggested);
     if (path.isEmpty()) return false;
     folder_ = QFileInfo(path).absolutePath();

@@ -69,6 +69,47 @@ QString TranslatedFilled(const QString& line) {
 
 }  // namespace
 
+QStringList ShippedLanguages() {
+    return QStringLiteral(KINETRA_LANGUAGES).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+std::optional<QString> ShippedLanguageCode(const QString& typed) {
+    // A locale name of the system: language, then territory or script, then the character
+    // set after a dot and a variant after @, which say nothing about the words.
+    static const QRegularExpression suffix(QStringLiteral("[.@].*$"));
+    const QString name = typed.trimmed().remove(suffix);
+    const QStringList parts = name.split(QRegularExpression(QStringLiteral("[-_]")));
+    static const QRegularExpression letters(QStringLiteral("^[A-Za-z]{2,3}$"));
+    static const QRegularExpression script(QStringLiteral("^[A-Za-z]{4}$"));
+    static const QRegularExpression territory(QStringLiteral("^([A-Za-z]{2}|[0-9]{3})$"));
+    if (parts.isEmpty() || !letters.match(parts.constFirst()).hasMatch()) return std::nullopt;
+    const QString language = parts.constFirst().toLower();
+    if (language != QLatin1String("en") && !ShippedLanguages().contains(language)) {
+        return std::nullopt;
+    }
+    QStringList code{language};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (script.match(part).hasMatch()) {
+            code << part.left(1).toUpper() + part.mid(1).toLower();
+        } else if (territory.match(part).hasMatch()) {
+            code << part.toUpper();
+        } else {
+            return std::nullopt;
+        }
+    }
+    return code.join(QLatin1Char('_'));
+}
+
+QString LanguageChoices() {
+    QStringList choices;
+    for (const QString& code : QStringList{QStringLiteral("en")} + ShippedLanguages()) {
+        choices << QStringLiteral("%1 (%2)").arg(
+            code, QLocale::languageToString(QLocale(code).language()));
+    }
+    return choices.join(QStringLiteral(", "));
+}
+
 QString Translated(const std::string& text) {
     QStringList lines;
     std::size_t start = 0;

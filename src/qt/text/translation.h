@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 class QTranslator;
 
@@ -19,6 +20,19 @@ inline constexpr char kTextContext[] = "Kinetra";
 // own (empty lines stay empty), the lines joined by LF whether they were split at CR, LF or
 // CR LF. Without an installed translation this is the English text.
 QString Translated(const std::string& text);
+
+// The languages whose translations the build carries, as codes in the build's order ("de",
+// "fr", "es"). English, the language the texts are written in, is not among them.
+QStringList ShippedLanguages();
+
+// A language as a user types it ("DE", "de_de", "de-AT", "de.UTF-8", "en_GB") in the form
+// that Translations reads ("de", "de_DE", "de_AT", "en_GB"), or nothing when it names no
+// shipped language and not English, or is no language code at all.
+std::optional<QString> ShippedLanguageCode(const QString& typed);
+
+// The shipped languages and English for a message in English, each code with its name:
+// "en (English), de (German), fr (French), es (Spanish)".
+QString LanguageChoices();
 
 // Kinetra's translation and Qt's own (the error box's buttons, the standard context menus)
 // for one language, installed for as long as the object lives. English, the language the

@@ -2,7 +2,10 @@
 // standard options let through for QApplication.
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "command_line.h"
+#include "translation.h"
 
 using Request = kinetra::CommandLine::Request;
 Q_DECLARE_METATYPE(Request)
@@ -15,6 +18,8 @@ private slots:
     void requests();
     void language_data();
     void language();
+    void styleSheet_data();
+    void styleSheet();
     void zoom_data();
     void zoom();
     void helpListsTheOptions();
@@ -31,12 +36,10 @@ void CommandLineTest::requests_data() {
 
     QTest::newRow("no arguments: a plain run") << none << Request::Run << none << "" << "";
     QTest::newRow("Qt's options after a single dash")
-        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse",
-                       "-stylesheet", "big.qss"}
+        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse"}
         << Request::Run
-        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse",
-                       "-stylesheet", "big.qss"}
-        << "" << "";
+        << QStringList{"-platform", "offscreen:configfile=screens.json", "-reverse"} << ""
+        << "";
     // QApplication reads neither two dashes nor "=" for -platform.
     QTest::newRow("Qt's options after two dashes, values after =")
         << QStringList{"--platform=offscreen", "--reverse", "--style=Windows"} << Request::Run
@@ -93,25 +96,107 @@ void CommandLineTest::requests() {
 
 void CommandLineTest::language_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("language");  // empty: none asked for
-    QTest::newRow("none: the system's") << QStringList{} << "";
-    QTest::newRow("a code") << QStringList{"--language", "de"} << "de";
-    QTest::newRow("a code with its country, after =") << QStringList{"--language=fr_CA"}
-                                                       << "fr_CA";
-    // The choice falls back to English later; the command line takes any code.
-    QTest::newRow("a code Kinetra does not know") << QStringList{"--language", "xx"} << "xx";
+    QTest::addColumn<QString>("language");  // as Translations gets it; empty: none asked for
+    QTest::addColumn<bool>("mistake");
+    QTest::newRow("none: the system's") << QStringList{} << "" << false;
+    QTest::newRow("a code") << QStringList{"--language", "de"} << "de" << false;
+    QTest::newRow("in capitals") << QStringList{"--language", "DE"} << "de" << false;
+    QTest::newRow("in mixed case") << QStringList{"--language", "Fr"} << "fr" << false;
+    QTest::newRow("with its country, after =") << QStringList{"--language=fr_CA"} << "fr_CA"
+                                               << false;
+    QTest::newRow("a locale name in lower case") << QStringList{"--language", "de_de"}
+                                                 << "de_DE" << false;
+    QTest::newRow("with a hyphen") << QStringList{"--language", "de-AT"} << "de_AT" << false;
+    QTest::newRow("with a character set") << QStringList{"--language", "de.UTF-8"} << "de"
+                                          << false;
+    QTest::newRow("a system's full locale name") << QStringList{"--language", "es_ES.UTF-8@euro"}
+                                                 << "es_ES" << false;
+    QTest::newRow("English, the texts' own") << QStringList{"--language", "en_GB"} << "en_GB"
+                                             << false;
+    QTest::newRow("a language Kinetra does not speak") << QStringList{"--language", "it"} << ""
+                                                       << true;
+    QTest::newRow("no language at all") << QStringList{"--language", "xx-yy-zz"} << "" << true;
+    QTest::newRow("the C locale") << QStringList{"--language", "C"} << "" << true;
+    QTest::newRow("empty") << QStringList{"--language="} << "" << true;
 }
 
 void CommandLineTest::language() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
+    QFETCH(bool, mistake);
     const kinetra::CommandLine c =
         kinetra::ParseCommandLine(QStringList{QStringLiteral("kinetra")} + arguments);
+    if (mistake) {
+        QCOMPARE(c.request, Request::Mistake);
+        // The message names the value and every language there is to choose from.
+        const QString typed = arguments.size() == 1 ? arguments[0].section('=', 1)
+                                                    : arguments.constLast();
+        QVERIFY2(c.text.contains(QStringLiteral("Kinetra has no texts in the language '%1'; it "
+                                                "speaks en (English), ")
+                                     .arg(typed)),
+                 qPrintable(c.text));
+        for (const QString& code : kinetra::ShippedLanguages()) {
+            QVERIFY2(c.text.contains(QStringLiteral(" %1 (").arg(code)), qPrintable(c.text));
+        }
+        QVERIFY(c.text.contains(QStringLiteral("de (German)")));
+        return;
+    }
     QCOMPARE(c.request, Request::Run);
     QCOMPARE(c.language.value_or(QString()), language);
     QCOMPARE(c.language.has_value(), !language.isEmpty());
     // The option is the program's own: Qt is not given it.
     QCOMPARE(c.qtArguments, QStringList{QStringLiteral("kinetra")});
+}
+
+void CommandLineTest::styleSheet_data() {
+    QTest::addColumn<QString>("file");  // a name in the test's folder, or an absolute path
+    QTest::addColumn<QString>("message");  // a part of the mistake's text; empty: it is read
+    QTest::newRow("a style sheet") << "small.qss" << "";
+    QTest::newRow("exactly the largest") << "largest.qss" << "";
+    QTest::newRow("one byte too large") << "large.qss" << "is larger than 1024 KiB.";
+    QTest::newRow("missing") << "missing.qss" << "does not exist.";
+    QTest::newRow("a folder") << "folder" << "is not a regular file.";
+    // Qt would read an endless device until memory ran out, and wait on a FIFO forever.
+    QTest::newRow("an endless device") << "/dev/zero" << "is not a regular file.";
+    QTest::newRow("a FIFO") << "fifo" << "is not a regular file.";
+}
+
+void CommandLineTest::styleSheet() {
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray small = "QPushButton { color: red; } /* \xc3\xa9 */\n";
+    auto write = [&folder](const char* name, const QByteArray& bytes) {
+        QFile f(folder.filePath(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    };
+    write("small.qss", small);
+    write("largest.qss", QByteArray(kinetra::kMaxStyleSheetBytes, ' '));
+    write("large.qss", QByteArray(kinetra::kMaxStyleSheetBytes + 1, ' '));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0600),
+             0);
+
+    const QString path = file.startsWith('/') ? file : folder.filePath(file);
+    const kinetra::CommandLine c =
+        kinetra::ParseCommandLine({QStringLiteral("kinetra"), QStringLiteral("-stylesheet"), path});
+    // Qt is never handed the file to read itself.
+    if (message.isEmpty()) {
+        QCOMPARE(c.request, Request::Run);
+        QCOMPARE(c.qtArguments, QStringList{QStringLiteral("kinetra")});
+        QVERIFY(c.styleSheet.has_value());
+        QCOMPARE(c.styleSheet->size(),
+                 file == "small.qss" ? QString::fromUtf8(small).size()
+                                     : qsizetype(kinetra::kMaxStyleSheetBytes));
+        if (file == "small.qss") QCOMPARE(*c.styleSheet, QString::fromUtf8(small));
+    } else {
+        QCOMPARE(c.request, Request::Mistake);
+        QVERIFY2(c.text.contains(QStringLiteral("The style sheet '%1' %2").arg(path, message)),
+                 qPrintable(c.text));
+        QVERIFY(!c.styleSheet);
+    }
 }
 
 void CommandLineTest::zoom_data() {
@@ -157,6 +242,10 @@ void CommandLineTest::helpListsTheOptions() {
                                "--reverse", "--language <code>"}) {
         QVERIFY2(help.contains(QLatin1String(option)), option);
     }
+    // The languages are the build's, in its order, with English.
+    QVERIFY2(help.simplified().contains(QStringLiteral("(%1; en for English)")
+                               .arg(kinetra::ShippedLanguages().join(QStringLiteral(", ")))),
+             qPrintable(help));
     // Qt's rarer options are accepted but not listed.
     QVERIFY(!help.contains(QStringLiteral("qwindowgeometry")));
     QVERIFY(help.contains(QStringLiteral("teaching program for chemistry lessons")));

@@ -134,6 +134,8 @@ private slots:
     void copy();
     void save_data();
     void save();
+    void suggestedFolder_data();
+    void suggestedFolder();
     void exitQuestion_data();
     void exitQuestion();
     void saveDialogLeavesNoSettings();
@@ -312,6 +314,49 @@ void MeasurementsWindowTest::copy() {
     QTest::mouseClick(button("btCopy"), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QString::fromStdString(TabSeparated(m().Table, {}, ",", m().Texts)));
     QCOMPARE(clipboard->text().count('\n'), 4);
+}
+
+void MeasurementsWindowTest::suggestedFolder_data() {
+    QTest::addColumn<QString>("home");  // HOME during the save; "<temp>" for a folder that exists
+    QTest::addColumn<bool>("lastRemoved");  // a first save went to a folder since removed
+    QTest::addColumn<QString>("folder");  // where the dialog starts: "<temp>" or "<working>"
+    QTest::newRow("home") << "<temp>" << false << "<temp>";
+    // The dialog once offered "nonexistent/x/measurements.csv", which a save put under the
+    // working folder.
+    QTest::newRow("a home that does not exist") << "/nonexistent/x" << false << "<working>";
+    QTest::newRow("a relative home") << "nonexistent/x" << false << "<working>";
+    QTest::newRow("the last folder, removed since") << "<temp>" << true << "<temp>";
+}
+
+void MeasurementsWindowTest::suggestedFolder() {
+    QFETCH(QString, home);
+    QFETCH(bool, lastRemoved);
+    QFETCH(QString, folder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray before = qgetenv("HOME");
+    qputenv("HOME", home == "<temp>" ? dir.path().toLocal8Bit() : home.toLocal8Bit());
+    open();
+    record(1);
+    if (lastRemoved) {
+        QTemporaryDir last;
+        const QString path = last.filePath(QStringLiteral("lesson.csv"));
+        window().SetFileChooser([&path](QWidget*, const QString&) { return path; });
+        QTest::mouseClick(button("btSave"), Qt::LeftButton);
+        QVERIFY(QFile::exists(path));
+    }
+    QString suggested;
+    window().SetFileChooser([&](QWidget*, const QString& s) {
+        suggested = s;
+        return QString();
+    });
+    QTest::mouseClick(button("btSave"), Qt::LeftButton);
+    qputenv("HOME", before);
+
+    QVERIFY2(QFileInfo(suggested).isAbsolute(), qPrintable(suggested));
+    QCOMPARE(QFileInfo(suggested).absolutePath(),
+             folder == "<temp>" ? QDir(dir.path()).absolutePath() : QDir::currentPath());
+    QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("measurements.csv"));
 }
 
 void MeasurementsWindowTest::save_data() {
