@@ -49,4 +49,8 @@ if(BUILD_TESTING)
                    -DGENERATOR=${Qt6LinguistTools_DIR}/GenerateLUpdateProject.cmake
                    "-DTS_FILES=${ts_files}" -DWORK=${CMAKE_CURRENT_BINARY_DIR}/current
                    -P ${PROJECT_SOURCE_DIR}/tests/install/translations_current.cmake)
+  # Each marked text, as the compiler reads its literal, is a source text that lupdate found.
+  add_test(NAME marked_texts
+           COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/install/marked_texts.py
+                   ${PROJECT_SOURCE_DIR}/src ${ts_files})
 endif()

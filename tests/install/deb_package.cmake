@@ -3,7 +3,8 @@
 # the licence, changelog and manual page that Debian expects of every package, and the
 # hardening that Debian's build flags give every package built on this system.
 # Run as: cmake -DBUILD_DIR=<build> -DOUT_DIR=<empty folder> -DAPP_ID=<desktop id>
-#               -DLIBRARY=<the diagram library, under /usr> -DCOMPILE_OPTIONS=<the program's>
+#               -DLIBRARY=<the diagram library, under /usr> -DCONFIG=<build type>
+#               -DCOMPILE_OPTIONS=<the program's>
 #               -DLINK_OPTIONS=<the program's> -P deb_package.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -54,6 +55,10 @@ foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
   list(FILTER flags EXCLUDE REGEX "^-(O|g|ffile-prefix-map=|fdebug-prefix-map=)")
   list(APPEND expected ${flags})
 endforeach()
+# _FORTIFY_SOURCE needs the optimiser, which a Debug build runs without.
+if(CONFIG STREQUAL "Debug")
+  list(FILTER expected EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+endif()
 foreach(flag IN LISTS expected)
   if(NOT flag IN_LIST options)
     message(FATAL_ERROR "the program is built without ${flag}:\n${options}")

@@ -97,6 +97,24 @@ bool LanguageNeutral(const QString& text) {
     return !word.match(text).hasMatch();
 }
 
+// The text without its access key: "&File" is "File", "R&&D" is "R&D".
+QString WithoutAccessKey(const QString& text) {
+    QString plain;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        plain += text[i];
+    }
+    return plain;
+}
+
+// Whether the language's translation of a shown text is the text itself. The view gives the
+// menus their access keys ("&File" from the source "File"), while a button's source carries
+// its own ("&Record"), so the text is looked up both as shown and without its key.
+bool WrittenAlike(const QHash<QString, QString>& translated, const QString& shown) {
+    const QString plain = WithoutAccessKey(shown);
+    return translated.value(shown) == shown || translated.value(plain) == plain;
+}
+
 // How far the widest item of a pick list runs past the field that shows it, in pixels.
 int Overhang(const QComboBox* c) {
     QStyleOptionComboBox option;
@@ -264,7 +282,7 @@ void LanguagesTest::windowsInEachLanguage() {
             const QString& text = it.value();
             if (text != english_[law].value(it.key()) || LanguageNeutral(text)) continue;
             // Still the English text: right only where the language writes it the same way.
-            QVERIFY2(translated.value(text) == text,
+            QVERIFY2(WrittenAlike(translated, text),
                      qPrintable(QStringLiteral("\"%1\" (%2) is shown in English%3")
                                     .arg(text, it.key(), QLatin1String(kHowTo))));
         }
