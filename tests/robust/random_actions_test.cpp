@@ -185,6 +185,9 @@ void RandomActionsTest::windowStaysConsistent() {
     app.CreateForm(fHelp);
     app.CreateForm(fDiagram);
     app.CreateForm(fMeasurements);
+    // The start seeds the circles' places from the clock; from a fixed seed every run passes
+    // through the same states, so that their hash below can be compared between builds.
+    RandSeed(static_cast<std::uint32_t>(g_seed));
     TfGases& g = *fGases;
     const TfMeasurements& m = *fMeasurements;
     Pupil pupil(g_seed);
@@ -195,9 +198,13 @@ void RandomActionsTest::windowStaysConsistent() {
     long long refused = 0;
     std::size_t recorded = 0;
     RandomState randomBefore;
+    // Every state the run passes through, folded into one number: a change that keeps the
+    // window's behaviour keeps it.
+    std::uint64_t states = 1469598103934665603ull;
     for (long long i = 0; i < g_actions; ++i) {
         const QByteArray at = where + QByteArray::number(i);
         const std::uint64_t before = WindowHash(g);
+        states = (states ^ before) * 1099511628211ull;
         SaveRandom(randomBefore);
         const std::size_t rowsBefore = m.Table.Rows().size();
         pupil.Copied.clear();
@@ -258,8 +265,8 @@ void RandomActionsTest::windowStaysConsistent() {
         recorded = std::max(recorded, m.Table.Rows().size());
     }
     qInfo("%lld actions from seed %llu: %lld refused, %lld floating-point errors, at most %zu "
-          "rows recorded", g_actions, static_cast<unsigned long long>(g_seed), refused,
-          floatErrors, recorded);
+          "rows recorded; states hash %016llx", g_actions, static_cast<unsigned long long>(g_seed),
+          refused, floatErrors, recorded, static_cast<unsigned long long>(states));
 }
 
 int main(int argc, char** argv) {

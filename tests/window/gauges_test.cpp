@@ -5,7 +5,7 @@
 
 #include "color_text.h"
 #include "gases.h"
-#include "gases_ops.h"
+#include "gauges.h"
 
 using namespace kinetra;
 
@@ -71,7 +71,7 @@ private slots:
         QFETCH(double, value);
         TfGases& f = *fGases;
         Scramble(f.shT);
-        DrawThermometer(value);
+        DrawThermometer(fGases->shT, value);
         Check(f.shT, f.shT0, 696);
     }
 
@@ -92,17 +92,17 @@ private slots:
         QFETCH(double, value);
         TfGases& f = *fGases;
         Scramble(f.shP);
-        DrawBarometer(value);
+        DrawBarometer(fGases->shP, value);
         Check(f.shP, f.shP0, 736);
     }
 
     void eachGaugeLeavesTheOtherAlone() {
         TfGases& f = *fGases;
         Scramble(f.shP);
-        DrawThermometer(373.15);
+        DrawThermometer(fGases->shT, 373.15);
         QCOMPARE(f.shP.Height, 999);
         Scramble(f.shT);
-        DrawBarometer(101.325);
+        DrawBarometer(fGases->shP, 101.325);
         QCOMPARE(f.shT.Height, 999);
     }
 };

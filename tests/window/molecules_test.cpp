@@ -8,7 +8,6 @@
 
 #include "color_text.h"
 #include "gases.h"
-#include "gases_ops.h"
 #include "random_source.h"
 
 using namespace kinetra;
@@ -53,7 +52,7 @@ class MoleculesTest : public QObject {
     std::int32_t last1_ = -1, last2_ = -1;
 
     void Draw(double volume, double quantity1, double quantity2) {
-        DrawMolecules(volume, quantity1, quantity2, last1_, last2_);
+        fGases->Box.DrawMolecules(volume, quantity1, quantity2, last1_, last2_);
     }
 
     // The invariant on return: each list holds last + 1 existing circles.

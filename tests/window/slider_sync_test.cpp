@@ -6,7 +6,6 @@
 
 #include "color_text.h"
 #include "gases.h"
-#include "gases_ops.h"
 
 using namespace kinetra;
 
@@ -132,10 +131,10 @@ private slots:
         Watch(slider, label, runs);
 
         switch (op) {
-            case Op::Volume: SetVolumeTrackBar(value); break;
-            case Op::Pressure: SetPressureTrackBar(value); break;
-            case Op::Temperature: SetTemperatureTrackBar(value, -197, 338); break;
-            case Op::Gas: SetGasTrackBar(value, gas); break;
+            case Op::Volume: fGases->Sliders.SetVolumeTrackBar(value); break;
+            case Op::Pressure: fGases->Sliders.SetPressureTrackBar(value); break;
+            case Op::Temperature: fGases->Sliders.SetTemperatureTrackBar(value, -197, 338); break;
+            case Op::Gas: fGases->Sliders.SetGasTrackBar(value, gas); break;
         }
 
         QCOMPARE(slider.Position(), position);
@@ -155,7 +154,7 @@ private slots:
     void pushedToAnEndTheHandlerStoresTheEndValue() {
         TfGases& f = *fGases;
         QCOMPARE(f.tbVolume.Position(), 224);
-        SetVolumeTrackBar(285.76);
+        fGases->Sliders.SetVolumeTrackBar(285.76);
         QCOMPARE(f.tbVolume.Position(), 800);
         QCOMPARE(f.State().Volume, 80.0);
         QCOMPARE(f.laVolume.FontColor, clRed);
@@ -201,7 +200,7 @@ private slots:
         Runs seen;
         Watch(f.tbTemperature, f.laTemperature, seen);
 
-        SetTemperatureTrackBar(kelvin, lower, upper);
+        fGases->Sliders.SetTemperatureTrackBar(kelvin, lower, upper);
 
         QCOMPARE(f.tbTemperature.Min(), lower);
         QCOMPARE(f.tbTemperature.Max(), upper);

@@ -1,8 +1,9 @@
-// Placing the sliders for computed values, with the red label two steps beyond an end.
+// Placing the sliders for computed values, with the red caption two steps beyond an end.
+#include "sliders.h"
+
 #include "checked.h"
 #include "constants.h"
 #include "gases.h"
-#include "gases_ops.h"
 
 namespace kinetra {
 
@@ -30,27 +31,37 @@ void Place(TrackBar& slider, Label& label, std::int64_t r, Order order) {
 
 }  // namespace
 
-void SetVolumeTrackBar(double volume) {
-    Place(fGases->tbVolume, fGases->laVolume, Round(Mul(10.0, volume)), Order::ColourFirst);
+void GasSliders::SetVolumeTrackBar(double volume) {
+    Place(f_.tbVolume, f_.laVolume, Round(Mul(10.0, volume)), Order::ColourFirst);
 }
 
-void SetPressureTrackBar(double pressure) {
+void GasSliders::SetPressureTrackBar(double pressure) {
     // Hundredths of an atmosphere: convert to atmospheres first, then multiply by 100.
-    Place(fGases->tbPressure, fGases->laPressure,
+    Place(f_.tbPressure, f_.laPressure,
           Round(Mul(100.0, Div(pressure, KilopascalsPerAtmosphere))), Order::ColourFirst);
 }
 
-void SetTemperatureTrackBar(double temperature, int lowerCelsius, int upperCelsius) {
-    TrackBar& slider = fGases->tbTemperature;
+void GasSliders::SetTemperatureTrackBar(double temperature, int lowerCelsius,
+                                        int upperCelsius) {
+    TrackBar& slider = f_.tbTemperature;
     slider.SetMin(lowerCelsius);
     slider.SetMax(upperCelsius);
-    Place(slider, fGases->laTemperature, Round(Sub(temperature, ZeroCelsius)), Order::PositionFirst);
+    Place(slider, f_.laTemperature, Round(Sub(temperature, ZeroCelsius)), Order::PositionFirst);
 }
 
-void SetGasTrackBar(double quantity, int gas) {
-    TfGases& f = *fGases;
+void GasSliders::SetGasTrackBar(double quantity, int gas) {
+    TfGases& f = f_;
     Place(gas == 1 ? f.tbGas1 : f.tbGas2, gas == 1 ? f.laGas1 : f.laGas2,
           Round(Mul(100.0, quantity)), Order::ColourFirst);
+}
+
+void GasSliders::EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1,
+                                 bool gas2) {
+    f_.tbVolume.Enabled = volume;
+    f_.tbPressure.Enabled = pressure;
+    f_.tbTemperature.Enabled = temperature;
+    f_.tbGas1.Enabled = gas1;
+    f_.tbGas2.Enabled = gas2;
 }
 
 }  // namespace kinetra

@@ -1,9 +1,13 @@
-// The main window's layout, its wiring, and the frame's own menu handlers.
+// The main window's layout, its wiring and its handlers, which run the window's parts.
 #include "gases.h"
 
+#include "checked.h"
+#include "constants.h"
 #include "diagram.h"
+#include "gauges.h"
 #include "help.h"
 #include "measurements.h"
+#include "random_source.h"
 
 namespace kinetra {
 
@@ -13,6 +17,19 @@ namespace {
 
 constexpr int kReadoutFont = -15;  // Font.Height of the read-outs, captions and controls
 constexpr int kScaleFont = -12;    // Font.Height of the gauges' scale marks
+
+// The molecule box shows the volume and the amounts; each gauge shows one property.
+enum class Picture { Box, Barometer, Thermometer };
+
+Picture PictureOf(Property p) {
+    switch (p) {
+    case Property::Pressure: return Picture::Barometer;
+    case Property::Temperature: return Picture::Thermometer;
+    case Property::Volume:
+    case Property::Quantity: break;
+    }
+    return Picture::Box;
+}
 
 }  // namespace
 
@@ -117,7 +134,7 @@ TfGases::TfGases(Application& app)
     tbGas2.OnChange = [this] { tbGas2Change(); };
     btCalc.OnClick = [this] { btCalcClick(); };
     cbResult.OnChange = [this] { cbResultChange(); };
-    WatchCalculation();
+    Readouts.WatchCalculation();
 }
 
 TfGases::~TfGases() {
@@ -127,14 +144,58 @@ TfGases::~TfGases() {
 void TfGases::ForEachGraphic(const std::function<void(const Control&)>& paint) const {
     Form::ForEachGraphic(paint);
     // Each list was grown and shrunk at its end only, so both are in creation order.
-    auto a = molecules1_.begin(), b = molecules2_.begin();
-    while (a != molecules1_.end() || b != molecules2_.end()) {
-        if (b == molecules2_.end() || (a != molecules1_.end() && (*a)->Serial < (*b)->Serial)) {
+    const auto& molecules1 = Box.Molecules1();
+    const auto& molecules2 = Box.Molecules2();
+    auto a = molecules1.begin(), b = molecules2.begin();
+    while (a != molecules1.end() || b != molecules2.end()) {
+        if (b == molecules2.end() || (a != molecules1.end() && (*a)->Serial < (*b)->Serial)) {
             paint(**a++);
         } else {
             paint(**b++);
         }
     }
+}
+
+void TfGases::FormCreate() {
+    lastMolecule1_ = -1;
+    lastMolecule2_ = -1;
+    ResetToSTP(gas_.Volume, gas_.Pressure, gas_.Temperature, gas_.Quantity, gas_.Quantity1,
+               gas_.Quantity2);
+    rbIdeal.SetChecked(true);
+    DrawMolecules();
+    DrawThermometer(shT, gas_.Temperature);
+    DrawBarometer(shP, gas_.Pressure);
+    laws_.SetResultChoices(true, true, true, true, true);
+    Sliders.EnableTrackBars(false, false, false, false, false);
+    btCalc.Visible = true;
+    btCalc.Enabled = false;
+    // The first layout above came from the generator's fixed initial state.
+    Randomize();
+}
+
+void TfGases::ResetToSTP(double& volume, double& pressure, double& temperature,
+                         double& quantity, double& quantity1, double& quantity2) {
+    volume = StandardVolume;
+    pressure = StandardPressure;
+    temperature = StandardTemperature;
+    quantity = StandardQuantity;
+    quantity1 = StandardQuantity1;
+    quantity2 = StandardQuantity2;
+    Readouts.DisplayValues(volume, pressure, temperature, quantity, quantity1, quantity2);
+    // A slider that stands elsewhere runs its handler here, which recomputes by the law.
+    tbVolume.SetPosition(224);
+    tbPressure.SetPosition(100);
+    tbTemperature.SetPosition(0);
+    tbGas1.SetPosition(90);
+    tbGas2.SetPosition(10);
+}
+
+void TfGases::mFileResetClick() {
+    ResetToSTP(gas_.Volume, gas_.Pressure, gas_.Temperature, gas_.Quantity, gas_.Quantity1,
+               gas_.Quantity2);
+    DrawMolecules();
+    DrawThermometer(shT, gas_.Temperature);
+    DrawBarometer(shP, gas_.Pressure);
 }
 
 void TfGases::mFileExitClick() { Close(); }
@@ -168,6 +229,86 @@ void TfGases::mHelpAboutClick() {
                                                    "based on the Ideal Gas Law.")) +
                     "\r\r" + KT_TEXT("Kinetra", "Version 1.0, released in March 2018");
     popAbout.Show();
+}
+
+void TfGases::rbBoyleChange() { laws_.ApplyLaw(LawModes[0]); }
+void TfGases::rbAmontonsChange() { laws_.ApplyLaw(LawModes[1]); }
+void TfGases::rbCharlesChange() { laws_.ApplyLaw(LawModes[2]); }
+void TfGases::rbAvogadroChange() { laws_.ApplyLaw(LawModes[3]); }
+void TfGases::rbIdealChange() { laws_.ApplyLaw(CombinedLaw()); }
+
+void TfGases::tbVolumeChange() {
+    gas_.Volume = tbVolume.Position() / 10.0;
+    SliderMoved(Property::Volume, laVolume);
+}
+
+void TfGases::tbPressureChange() {
+    // Hundredths of an atmosphere: divide first, then multiply.
+    gas_.Pressure = (tbPressure.Position() / 100.0) * KilopascalsPerAtmosphere;
+    SliderMoved(Property::Pressure, laPressure);
+}
+
+void TfGases::tbTemperatureChange() {
+    gas_.Temperature = tbTemperature.Position() + ZeroCelsius;
+    SliderMoved(Property::Temperature, laTemperature);
+}
+
+void TfGases::tbGas1Change() {
+    gas_.Quantity1 = tbGas1.Position() / 100.0;
+    gas_.Quantity = Add(gas_.Quantity1, gas_.Quantity2);
+    SliderMoved(Property::Quantity, laGas1);
+}
+
+void TfGases::tbGas2Change() {
+    gas_.Quantity2 = tbGas2.Position() / 100.0;
+    gas_.Quantity = Add(gas_.Quantity1, gas_.Quantity2);
+    SliderMoved(Property::Quantity, laGas2);
+}
+
+void TfGases::SliderMoved(Property moved, Label& label) {
+    label.FontColor = clDefault;
+    const LawMode* law = CheckedLaw(*this);
+    if (const std::optional<Property> computed = law ? Coupled(*law, moved) : std::nullopt) {
+        // Only a law that computes a temperature has a range of its own.
+        laws_.ComputeAndPlace(*computed, law->temperatureRange.value_or(CelsiusRange{}));
+        cbResult.SetText(ResultNames[int(*computed)]);
+        cbResult.Enabled = false;
+        // The moved property's picture is drawn below in any case.
+        if (PictureOf(*computed) != PictureOf(moved)) DrawProperty(*computed);
+    }
+    DisplayState();
+    DrawProperty(moved);
+}
+
+void TfGases::cbResultChange() { laws_.ResultPicked(); }
+
+void TfGases::btCalcClick() {
+    const int i = cbResult.ItemIndex();
+    if (i >= 0 && i < int(ResultNames.size())) {
+        // Calculate belongs to the combined law, whose temperature range applies.
+        const Property p = Property(i);
+        laws_.ComputeAndPlace(p, *CombinedLaw().temperatureRange);
+        DrawProperty(p);
+    }
+    DisplayState();
+}
+
+void TfGases::DisplayState() {
+    Readouts.DisplayValues(gas_.Volume, gas_.Pressure, gas_.Temperature, gas_.Quantity,
+                           gas_.Quantity1, gas_.Quantity2);
+}
+
+void TfGases::DrawMolecules() {
+    Box.DrawMolecules(gas_.Volume, gas_.Quantity1, gas_.Quantity2, lastMolecule1_,
+                      lastMolecule2_);
+}
+
+void TfGases::DrawProperty(Property p) {
+    switch (PictureOf(p)) {
+    case Picture::Box: DrawMolecules(); break;
+    case Picture::Barometer: DrawBarometer(shP, gas_.Pressure); break;
+    case Picture::Thermometer: DrawThermometer(shT, gas_.Temperature); break;
+    }
 }
 
 }  // namespace kinetra

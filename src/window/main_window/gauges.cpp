@@ -1,8 +1,9 @@
 // The thermometer and barometer bars: height and top rounded separately.
+#include "gauges.h"
+
 #include "checked.h"
 #include "constants.h"
-#include "gases.h"
-#include "gases_ops.h"
+#include "shape.h"
 
 namespace kinetra {
 
@@ -11,11 +12,10 @@ constexpr std::int64_t kScaleHeight = 250;  // pixels from -250 °C to 1000 °C,
 constexpr int kScaleTop = 20;               // y of the frames' top edge
 }  // namespace
 
-void DrawThermometer(double temperature) {
+void DrawThermometer(Shape& bar, double temperature) {
     const double celsius = Sub(temperature, ZeroCelsius);
     const double x = Div(Add(celsius, 250.0), 1250.0);
     const std::int64_t h = Round(Mul(x, 250.0));
-    Shape& bar = fGases->shT;
     if (h > kScaleHeight) {
         bar.SetHeight(kScaleHeight);
         bar.Top = kScaleTop;
@@ -27,10 +27,9 @@ void DrawThermometer(double temperature) {
     }
 }
 
-void DrawBarometer(double pressure) {
+void DrawBarometer(Shape& bar, double pressure) {
     const double atm = Div(pressure, KilopascalsPerAtmosphere);
     const std::int64_t h = Round(Mul(Div(atm, 5.0), 250.0));
-    Shape& bar = fGases->shP;
     if (h > kScaleHeight) {
         bar.Brush = clRed;
         bar.SetHeight(kScaleHeight);

@@ -9,11 +9,15 @@
 
 #include "form.h"
 #include "gas_state.h"
+#include "law_switch.h"
 #include "law_table.h"
+#include "molecule_box.h"
 #include "picklist.h"
 #include "radiobutton.h"
+#include "readout_display.h"
 #include "readouts.h"
 #include "shape.h"
+#include "sliders.h"
 #include "text_mark.h"
 #include "trackbar.h"
 
@@ -130,14 +134,14 @@ public:
 
     // Under the ideal gas law, whether the read-outs of the property to be calculated are out
     // of date: from a slider move until Calculate, a File › Reset or a change of law.
-    bool AwaitingCalculation() const;
+    bool AwaitingCalculation() const { return Readouts.AwaitingCalculation(); }
 
     // The gas state; SetState lets tests and benchmarks start from a drifted state.
     const GasState& State() const { return gas_; }
     void SetState(const GasState& state) { gas_ = state; }
 
-    const std::vector<std::unique_ptr<Shape>>& Molecules1() const { return molecules1_; }
-    const std::vector<std::unique_ptr<Shape>>& Molecules2() const { return molecules2_; }
+    const std::vector<std::unique_ptr<Shape>>& Molecules1() const { return Box.Molecules1(); }
+    const std::vector<std::unique_ptr<Shape>>& Molecules2() const { return Box.Molecules2(); }
     std::int32_t LastMolecule1() const { return lastMolecule1_; }
     std::int32_t LastMolecule2() const { return lastMolecule2_; }
 
@@ -152,40 +156,33 @@ public:
     // The values that the ten read-outs show, as DisplayValues last wrote them.
     ReadoutValues ShownReadouts{};
 
-private:
-    // Wraps the handlers that make the read-outs of the chosen property go out of date or
-    // bring them up to date, so that Edit::Stale marks them meanwhile.
-    void WatchCalculation();
-    // Marks the read-outs of the property chosen under the ideal gas law as awaiting when
-    // awaiting is set, and every read-out as up to date otherwise.
-    void MarkAwaitingCalculation(bool awaiting);
+    // The window's parts, each acting on the controls above: the sliders, the read-outs,
+    // the molecule box and the laws. The gauges are drawn by DrawThermometer and
+    // DrawBarometer on shT and shP.
+    GasSliders Sliders{*this};
+    ReadoutDisplay Readouts{*this};
+    MoleculeBox Box{imVOverflow};
 
-    // The steps every law handler runs with its law's mode, gained or lost.
-    void ApplyLaw(const LawMode& law);
+private:
     // The steps every slider handler runs once it has stored its slider's reading: under a
     // law that relates the moved property to another, that one is computed and its slider
     // placed; then the read-outs and the moved property's picture are redrawn.
     void SliderMoved(Property moved, Label& label);
-    // Computes p from the other three by the gas law (the amount split between the gases as
-    // SplitGasQuantity does) and places its slider, or both gas sliders, keeping the computed
-    // values; a temperature's slider gets range first.
-    void ComputeAndPlace(Property p, const CelsiusRange& range);
     // Redraws the picture that shows p: the molecule box for the volume or the amounts, the
     // barometer or the thermometer.
     void DrawProperty(Property p);
+    // Standard conditions into the six values, the read-outs and the five sliders.
+    void ResetToSTP(double& volume, double& pressure, double& temperature, double& quantity,
+                    double& quantity1, double& quantity2);
+    // The read-outs of the whole state, and its molecule box.
+    void DisplayState();
+    void DrawMolecules();
 
-    friend void DrawMolecules(double, double, double, std::int32_t&, std::int32_t&);
-    friend void ResizeMolecules(std::vector<std::unique_ptr<Shape>>&, std::size_t);
-    friend void MakeMolecule(std::unique_ptr<Shape>&, int, std::uint64_t);
-    friend void DisplayValues(double, double, double, double, double, double);
     friend class WindowSnapshot;  // an undone action puts the fields back as they were
 
     GasState gas_{};
-    std::vector<std::unique_ptr<Shape>> molecules1_, molecules2_;
-    // Records of circles taken off the box, kept for the next new circles.
-    std::vector<std::unique_ptr<Shape>> spareMolecules_;
     std::int32_t lastMolecule1_ = -1, lastMolecule2_ = -1;
-    std::uint64_t shapesCreated_ = 0;
+    LawSwitch laws_{*this, gas_};
 };
 
 // The one main window, set by Application::CreateForm before its creation handler runs.

@@ -2,7 +2,6 @@
 #include "window_snapshot.h"
 
 #include "gases.h"
-#include "gases_ops.h"
 
 namespace kinetra {
 
@@ -76,8 +75,8 @@ void WindowSnapshot::Take(const TfGases& f) {
         }
     }
 
-    for (auto [list, saved] : {std::pair{&f.molecules1_, &circles1_},
-                               std::pair{&f.molecules2_, &circles2_}}) {
+    for (auto [list, saved] : {std::pair{&f.Box.molecules1_, &circles1_},
+                               std::pair{&f.Box.molecules2_, &circles2_}}) {
         saved->resize(list->size());
         for (std::size_t i = 0; i < list->size(); ++i) {
             const Shape& c = *(*list)[i];
@@ -86,7 +85,7 @@ void WindowSnapshot::Take(const TfGases& f) {
     }
     last1_ = f.lastMolecule1_;
     last2_ = f.lastMolecule2_;
-    shapesCreated_ = f.shapesCreated_;
+    shapesCreated_ = f.Box.shapesCreated_;
 
     aboutVisible_ = f.popAbout.Visible;
     aboutShown_ = f.popAbout.ShowCount;
@@ -134,14 +133,14 @@ void WindowSnapshot::Restore(TfGases& f) const {
 
     // The circles made since are taken off first, both gases', so that their records serve
     // the circles made again.
-    ResizeMolecules(f.molecules1_, circles1_.size());
-    ResizeMolecules(f.molecules2_, circles2_.size());
-    for (auto [list, saved, gas] : {std::tuple{&f.molecules1_, &circles1_, 1},
-                                    std::tuple{&f.molecules2_, &circles2_, 2}}) {
+    f.Box.ResizeMolecules(f.Box.molecules1_, circles1_.size());
+    f.Box.ResizeMolecules(f.Box.molecules2_, circles2_.size());
+    for (auto [list, saved, gas] : {std::tuple{&f.Box.molecules1_, &circles1_, 1},
+                                    std::tuple{&f.Box.molecules2_, &circles2_, 2}}) {
         for (std::size_t i = 0; i < saved->size(); ++i) {
             const Circle& s = (*saved)[i];
             std::unique_ptr<Shape>& c = (*list)[i];
-            if (!c || c->Serial != s.serial) MakeMolecule(c, gas, s.serial);
+            if (!c || c->Serial != s.serial) f.Box.MakeMolecule(c, gas, s.serial);
             c->Left = s.left;
             c->Top = s.top;
             c->Visible = s.visible;
@@ -149,7 +148,7 @@ void WindowSnapshot::Restore(TfGases& f) const {
     }
     f.lastMolecule1_ = last1_;
     f.lastMolecule2_ = last2_;
-    f.shapesCreated_ = shapesCreated_;
+    f.Box.shapesCreated_ = shapesCreated_;
 
     f.popAbout.Visible = aboutVisible_;
     f.popAbout.ShowCount = aboutShown_;

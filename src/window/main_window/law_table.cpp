@@ -1,8 +1,8 @@
-// The five law modes: their texts, sliders, computable properties and temperature ranges.
+// The five law modes: their texts, sliders, computable properties and temperature ranges,
+// and what the table answers about a law.
 #include "law_table.h"
 
 #include "gases.h"
-#include "gases_ops.h"
 #include "text_mark.h"
 
 namespace kinetra {
@@ -74,56 +74,5 @@ std::optional<Property> Coupled(const LawMode& law, Property moved) {
     if (!IsFree(law, moved)) return std::nullopt;
     return law.related->first == moved ? law.related->second : law.related->first;
 }
-
-// The seven steps every law handler runs, whether its button gained or lost the check.
-void TfGases::ApplyLaw(const LawMode& m) {
-    memoLaw.Clear();
-    memoLaw.Append(m.statement);
-    memoDescription.Clear();
-    memoDescription.Append(m.description);
-    if (m.temperatureRange && (this->*m.button).Checked()) {
-        // Placing the slider may run tbTemperatureChange under the new law; the temperature
-        // itself leaves the law change as it was.
-        PlaceKeeping(gas_.Temperature, [&m](double t) {
-            SetTemperatureTrackBar(t, m.temperatureRange->lower, m.temperatureRange->upper);
-        });
-    }
-    const bool v = IsFree(m, P::Volume), p = IsFree(m, P::Pressure),
-               t = IsFree(m, P::Temperature), n = IsFree(m, P::Quantity);
-    EnableTrackBars(v, p, t, n, n);
-    if (!m.related) {
-        cbResult.Enabled = true;
-        SetResultChoices(true, true, true, true, true);
-        btCalc.Visible = true;
-        btCalc.Enabled = false;
-    } else {
-        SetResultChoices(v, p, t, n, n);
-        btCalc.Visible = false;
-    }
-}
-
-void EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1, bool gas2) {
-    TfGases& f = *fGases;
-    f.tbVolume.Enabled = volume;
-    f.tbPressure.Enabled = pressure;
-    f.tbTemperature.Enabled = temperature;
-    f.tbGas1.Enabled = gas1;
-    f.tbGas2.Enabled = gas2;
-}
-
-void SetResultChoices(bool volume, bool pressure, bool temperature, bool gas1, bool gas2) {
-    PickList& list = fGases->cbResult;
-    list.Clear();
-    if (volume) list.Append(ResultNames[0]);
-    if (pressure) list.Append(ResultNames[1]);
-    if (temperature) list.Append(ResultNames[2]);
-    if (gas1 || gas2) list.Append(ResultNames[3]);
-}
-
-void TfGases::rbBoyleChange() { ApplyLaw(LawModes[0]); }
-void TfGases::rbAmontonsChange() { ApplyLaw(LawModes[1]); }
-void TfGases::rbCharlesChange() { ApplyLaw(LawModes[2]); }
-void TfGases::rbAvogadroChange() { ApplyLaw(LawModes[3]); }
-void TfGases::rbIdealChange() { ApplyLaw(CombinedLaw()); }
 
 }  // namespace kinetra

@@ -1,11 +1,10 @@
-// The molecule box: one circle per 0.01 mol scattered over a box sized by the volume.
+// The molecule box: the box's size from the volume, the circles' records and their places.
+#include "molecule_box.h"
+
 #include <limits>
-#include <memory>
 #include <utility>
 
 #include "checked.h"
-#include "gases.h"
-#include "gases_ops.h"
 #include "random_source.h"
 
 namespace kinetra {
@@ -36,9 +35,9 @@ std::int64_t BoxHeight(double volume) {
 
 }  // namespace
 
-void MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial) {
+void MoleculeBox::MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial) {
     const Gas& g = gas == 1 ? kGas1 : kGas2;
-    std::vector<std::unique_ptr<Shape>>& spare = fGases->spareMolecules_;
+    std::vector<std::unique_ptr<Shape>>& spare = spareMolecules_;
     if (!circle && !spare.empty()) {
         circle = std::move(spare.back());
         spare.pop_back();
@@ -55,8 +54,8 @@ void MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial)
     circle->Serial = serial;
 }
 
-void ResizeMolecules(std::vector<std::unique_ptr<Shape>>& list, std::size_t count) {
-    std::vector<std::unique_ptr<Shape>>& spare = fGases->spareMolecules_;
+void MoleculeBox::ResizeMolecules(std::vector<std::unique_ptr<Shape>>& list, std::size_t count) {
+    std::vector<std::unique_ptr<Shape>>& spare = spareMolecules_;
     // Room for the most circles there can be, once, so that the lists never move.
     list.reserve(kMaxCircles);
     spare.reserve(kMaxCircles);
@@ -66,9 +65,8 @@ void ResizeMolecules(std::vector<std::unique_ptr<Shape>>& list, std::size_t coun
     list.resize(count);
 }
 
-void DrawMolecules(double volume, double quantity1, double quantity2, std::int32_t& lastMolecule1,
-                   std::int32_t& lastMolecule2) {
-    TfGases& f = *fGases;
+void MoleculeBox::DrawMolecules(double volume, double quantity1, double quantity2,
+                                std::int32_t& lastMolecule1, std::int32_t& lastMolecule2) {
     const std::int64_t d = BoxHeight(volume);
     // W = 2d, so the four tests W >= 30, d >= 30, W <= 630 and d <= 315 come to these two.
     const bool boxFits = d >= kMinSide && d <= kMaxHeight;
@@ -81,24 +79,24 @@ void DrawMolecules(double volume, double quantity1, double quantity2, std::int32
 
     if (!boxFits || !countFits) {
         // Bounded by the lists too: the last-index arguments are the caller's to keep.
-        for (std::size_t i = 0; i < f.molecules1_.size() && std::int64_t(i) <= lastMolecule1; ++i)
-            f.molecules1_[i]->Visible = false;
-        for (std::size_t i = 0; i < f.molecules2_.size() && std::int64_t(i) <= lastMolecule2; ++i)
-            f.molecules2_[i]->Visible = false;
-        f.imVOverflow.Visible = true;
+        for (std::size_t i = 0; i < molecules1_.size() && std::int64_t(i) <= lastMolecule1; ++i)
+            molecules1_[i]->Visible = false;
+        for (std::size_t i = 0; i < molecules2_.size() && std::int64_t(i) <= lastMolecule2; ++i)
+            molecules2_[i]->Visible = false;
+        overflow_.Visible = true;
         return;
     }
 
     const std::int64_t w = 2 * d;
-    f.imVOverflow.Visible = false;
+    overflow_.Visible = false;
     struct Pass {
         std::vector<std::unique_ptr<Shape>>& list;
         std::int32_t count;
         std::int32_t last;
         const Gas& gas;
     };
-    Pass passes[] = {{f.molecules1_, static_cast<std::int32_t>(n1), lastMolecule1, kGas1},
-                     {f.molecules2_, static_cast<std::int32_t>(n2), lastMolecule2, kGas2}};
+    Pass passes[] = {{molecules1_, static_cast<std::int32_t>(n1), lastMolecule1, kGas1},
+                     {molecules2_, static_cast<std::int32_t>(n2), lastMolecule2, kGas2}};
     // The surplus of both gases goes first, in ascending order; the lists keep their
     // leading circles.
     for (Pass& p : passes) ResizeMolecules(p.list, static_cast<std::size_t>(p.count));
@@ -106,7 +104,7 @@ void DrawMolecules(double volume, double quantity1, double quantity2, std::int32
     // created above all others.
     for (Pass& p : passes) {
         for (std::int32_t i = 0; i < p.count; ++i) {
-            if (i > p.last) MakeMolecule(p.list[i], &p.gas == &kGas1 ? 1 : 2, ++f.shapesCreated_);
+            if (i > p.last) MakeMolecule(p.list[i], &p.gas == &kGas1 ? 1 : 2, ++shapesCreated_);
             Shape& c = *p.list[i];
             c.Left = kBoxOrigin + static_cast<int>(Random(w - p.gas.size));
             c.Top = kBoxOrigin + static_cast<int>(Random(d - p.gas.size));
