@@ -12,8 +12,33 @@ Label::Label(std::string name, int left, int top, int width, int height, std::st
     : Control(ControlKind::Label, std::move(name), left, top, width, height),
       Caption(std::move(caption)) {}
 
+namespace {
+
+// The place, size, enabled and visible states, from a control into its saved state or back:
+// the state names them as the control does, so that one copy serves both ways.
+template <class From, class To>
+void CopyCommon(const From& from, To& to) {
+    to.Left = from.Left;
+    to.Top = from.Top;
+    to.Width = from.Width;
+    to.Height = from.Height;
+    to.Enabled = from.Enabled;
+    to.Visible = from.Visible;
+}
+
+}  // namespace
+
+void Control::Save(ControlState& s) const { CopyCommon(*this, s); }
+void Control::Restore(const ControlState& s) { CopyCommon(s, *this); }
+
+void Label::Save(ControlState& s) const { Control::Save(s); s.colour = FontColor; }
+void Label::Restore(const ControlState& s) { Control::Restore(s); FontColor = s.colour; }
+
 Edit::Edit(std::string name, int left, int top, int width, int height)
     : Control(ControlKind::Edit, std::move(name), left, top, width, height) {}
+
+void Edit::Save(ControlState& s) const { Control::Save(s); s.text = Text; s.flag = Stale; }
+void Edit::Restore(const ControlState& s) { Control::Restore(s); Text = s.text; Stale = s.flag; }
 
 Memo::Memo(std::string name, int left, int top, int width, int height)
     : Control(ControlKind::Memo, std::move(name), left, top, width, height) {}
@@ -32,6 +57,9 @@ void Memo::Append(std::string_view text) {
     }
     Lines.push_back(std::move(line));
 }
+
+void Memo::Save(ControlState& s) const { Control::Save(s); s.lines = Lines; }
+void Memo::Restore(const ControlState& s) { Control::Restore(s); Lines = s.lines; }
 
 std::string Memo::Text() const {
     std::string text;

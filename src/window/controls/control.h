@@ -15,6 +15,20 @@ using Handler = std::function<void()>;
 
 enum class ControlKind { Label, Edit, Memo, Button, RadioButton, TrackBar, PickList, Shape, Image };
 
+// What a control's handlers may change, as a value: taken before a user action and put back
+// when the action is undone. Each kind of control uses its own part. Reused from one saving
+// to the next, the strings keep their capacity, so that saving in a running lesson allocates
+// nothing.
+struct ControlState {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Enabled = true, Visible = true;
+    bool flag = false;                   // a radio button's check, an edit's awaiting mark
+    Color colour{};                      // a label's font, a shape's fill
+    int min = 0, max = 0, position = 0;  // a slider; position is also a pick list's selection
+    std::string text;                    // an edit's text
+    std::vector<std::string> lines;      // a memo's lines, a pick list's items
+};
+
 // What every control of a window's layout holds. Geometry is in pixels of the window's
 // client area at the design size; FontHeight follows the toolkit's convention (-15 is a
 // character height of 15 pixels, 0 the default font).
@@ -26,6 +40,13 @@ public:
     Control& operator=(const Control&) = delete;
 
     ControlKind Kind() const { return kind_; }
+
+    // Copies into state what a handler may change: the place, size, enabled and visible
+    // states, and what the kind adds. Captions, fonts, hints and the tab order are the
+    // layout's and never change.
+    virtual void Save(ControlState& state) const;
+    // Puts a saved state back as it was, running no handler.
+    virtual void Restore(const ControlState& state);
 
     std::string Name;
     int Left, Top, Width, Height;
@@ -46,6 +67,8 @@ private:
 class Label : public Control {
 public:
     Label(std::string name, int left, int top, int width, int height, std::string caption);
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
     std::string Caption;
     Color FontColor = clDefault;
 };
@@ -54,6 +77,8 @@ public:
 class Edit : public Control {
 public:
     Edit(std::string name, int left, int top, int width, int height);
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
     std::string Text;
     bool RightAligned = false;
     bool ReadOnly = false;
@@ -69,6 +94,8 @@ public:
     void Clear() { Lines.clear(); }
     void Append(std::string_view text);
     std::string Text() const;  // the lines joined by LF
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
 
     std::vector<std::string> Lines;
     Color Background = clDefault;

@@ -27,9 +27,16 @@ void PickList::SetItemIndex(int index) {
     index_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
 }
 
-void PickList::Restore(const std::vector<std::string>& items, int index) {
-    items_ = items;
-    SetItemIndex(index);
+void PickList::Save(ControlState& s) const {
+    Control::Save(s);
+    s.lines = items_;
+    s.position = index_;
+}
+
+void PickList::Restore(const ControlState& s) {
+    Control::Restore(s);
+    items_ = s.lines;
+    SetItemIndex(s.position);  // a saved index beyond the saved items selects none
 }
 
 void PickList::UserPick(int index) {

@@ -22,8 +22,10 @@ public:
     // The user picks an existing item: it is selected, then OnChange runs. A pick while
     // disabled or hidden, or of no item, does nothing.
     void UserPick(int index);
-    // Puts back items and a selection saved earlier; an index outside the items selects none.
-    void Restore(const std::vector<std::string>& items, int index);
+    // The items and the selection; restoring them runs nothing, and a saved index outside the
+    // saved items selects none.
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
 
     int ItemHeight = 0;
     Handler OnChange;

@@ -19,6 +19,9 @@ RadioButton::RadioButton(RadioGroup& group, std::string name, int left, int top,
     group_.buttons_.push_back(this);
 }
 
+void RadioButton::Save(ControlState& s) const { Control::Save(s); s.flag = checked_; }
+void RadioButton::Restore(const ControlState& s) { Control::Restore(s); checked_ = s.flag; }
+
 void RadioButton::SetChecked(bool checked) {
     if (checked == checked_) return;
     RadioButton* loser = checked ? group_.Checked() : nullptr;

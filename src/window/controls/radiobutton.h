@@ -30,9 +30,10 @@ public:
     // and then this one's, both seeing the new states. Unchecking runs this one's OnChange.
     // Setting the state it already has runs nothing. A user's click is SetChecked(true).
     void SetChecked(bool checked);
-    // Puts back a checked state saved earlier, running nothing and leaving the other buttons
-    // alone: an undo restores every button of the group.
-    void RestoreChecked(bool checked) { checked_ = checked; }
+    // The checked state; restoring it runs nothing and leaves the other buttons alone: an
+    // undo restores every button of the group.
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
 
     std::string Caption;
     Handler OnChange;

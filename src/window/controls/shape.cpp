@@ -21,4 +21,7 @@ void Shape::SetHeight(std::int64_t height) { Height = Saturate(height < 0 ? 0 : 
 
 void Shape::SetTop(std::int64_t top) { Top = Saturate(top); }
 
+void Shape::Save(ControlState& s) const { Control::Save(s); s.colour = Brush; }
+void Shape::Restore(const ControlState& s) { Control::Restore(s); Brush = s.colour; }
+
 }  // namespace kinetra

@@ -17,6 +17,9 @@ public:
     void SetHeight(std::int64_t height);
     // Positions computed far off the window saturate at the int range.
     void SetTop(std::int64_t top);
+    // The fill besides what every control saves.
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
 
     Form Kind = Form::Rectangle;
     Color Brush = clWhite;  // solid fill

@@ -32,10 +32,18 @@ void TrackBar::SetMax(int max) {
     Limit();
 }
 
-void TrackBar::Restore(int min, int max, int position) {
-    min_ = min;
-    max_ = std::max(min, max);
-    position_ = position;
+void TrackBar::Save(ControlState& s) const {
+    Control::Save(s);
+    s.min = min_;
+    s.max = max_;
+    s.position = position_;
+}
+
+void TrackBar::Restore(const ControlState& s) {
+    Control::Restore(s);
+    min_ = s.min;
+    max_ = std::max(s.min, s.max);
+    position_ = s.position;
     Limit();
 }
 

@@ -23,9 +23,10 @@ public:
     // An end set beyond the other one takes the other along.
     void SetMin(int min);
     void SetMax(int max);
-    // Puts back a range and position saved earlier, as they were, without OnChange: for
-    // undoing an action, whose handler runs are undone too.
-    void Restore(int min, int max, int position);
+    // The range and the position; restoring puts them back as they were, without OnChange:
+    // for undoing an action, whose handler runs are undone too.
+    void Save(ControlState& state) const override;
+    void Restore(const ControlState& state) override;
 
     int LineSize = 1;   // the step of the arrow keys
     int PageSize = 10;  // the step of the Page keys and of a click on the track

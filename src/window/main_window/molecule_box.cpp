@@ -2,6 +2,7 @@
 #include "molecule_box.h"
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "checked.h"
@@ -113,6 +114,37 @@ void MoleculeBox::DrawMolecules(double volume, double quantity1, double quantity
     }
     lastMolecule1 = passes[0].count - 1;
     lastMolecule2 = passes[1].count - 1;
+}
+
+void MoleculeBox::Save(Saved& into) const {
+    for (auto [list, saved] : {std::pair{&molecules1_, &into.circles1},
+                               std::pair{&molecules2_, &into.circles2}}) {
+        saved->resize(list->size());
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const Shape& c = *(*list)[i];
+            (*saved)[i] = Saved::Circle{c.Serial, c.Left, c.Top, c.Visible};
+        }
+    }
+    into.shapesCreated = shapesCreated_;
+}
+
+void MoleculeBox::Restore(const Saved& from) {
+    // The circles made since are taken off first, both gases', so that their records serve
+    // the circles made again.
+    ResizeMolecules(molecules1_, from.circles1.size());
+    ResizeMolecules(molecules2_, from.circles2.size());
+    for (auto [list, saved, gas] : {std::tuple{&molecules1_, &from.circles1, 1},
+                                    std::tuple{&molecules2_, &from.circles2, 2}}) {
+        for (std::size_t i = 0; i < saved->size(); ++i) {
+            const Saved::Circle& s = (*saved)[i];
+            std::unique_ptr<Shape>& c = (*list)[i];
+            if (!c || c->Serial != s.serial) MakeMolecule(c, gas, s.serial);
+            c->Left = s.left;
+            c->Top = s.top;
+            c->Visible = s.visible;
+        }
+    }
+    shapesCreated_ = from.shapesCreated;
 }
 
 }  // namespace kinetra

@@ -38,9 +38,23 @@ public:
     const std::vector<std::unique_ptr<Shape>>& Molecules1() const { return molecules1_; }
     const std::vector<std::unique_ptr<Shape>>& Molecules2() const { return molecules2_; }
 
-private:
-    friend class WindowSnapshot;  // an undone action puts the circles back as they were
+    // The circles as a value, for undoing an action. The buffers are reused from one saving
+    // to the next.
+    struct Saved {
+        struct Circle {
+            std::uint64_t serial;
+            int left, top;
+            bool visible;
+        };
+        std::vector<Circle> circles1, circles2;
+        std::uint64_t shapesCreated = 0;
+    };
+    void Save(Saved& into) const;
+    // Circles destroyed since are made again under their old serials, so the stacking order
+    // is the old one; circles made since are destroyed.
+    void Restore(const Saved& from);
 
+private:
     Image& overflow_;
     std::vector<std::unique_ptr<Shape>> molecules1_, molecules2_;
     // Records of circles taken off the box, kept for the next new circles.
