@@ -1,5 +1,6 @@
-// The program as it runs: both windows, their views and the main window on screen, with
-// helpers that act on the widgets the way a pupil's mouse does.
+// The program as it runs: its own start, at actual size where the layout puts the windows,
+// and the main window on screen, with helpers that act on the widgets the way a pupil's mouse
+// does.
 #pragma once
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "program.h"
 #include "slider_handle.h"
 
 // The offscreen platform warns at every show that it cannot raise a window or pass size
@@ -29,9 +31,7 @@ inline void QuietOffscreenWarnings() {
 }
 
 struct RunningProgram {
-    RunningProgram() {
-        kinetra::CreateWindows(app);
-        view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
+    RunningProgram() : program(kinetra::StartOptions::AsLaidOut()), app(program.App()), view(&program.View()) {
         view->Dispatch([] { kinetra::fGases->Show(); });
     }
     bool exposed() const { return QTest::qWaitForWindowExposed(&view->MainWindow()); }
@@ -44,8 +44,9 @@ struct RunningProgram {
     }
     void dispatch(const std::function<void()>& action) const { view->Dispatch(action); }
 
-    kinetra::Application app;  // declared first: the views go before the windows
-    std::unique_ptr<kinetra::AppView> view;
+    kinetra::Program program;
+    kinetra::Application& app;
+    kinetra::AppView* const view;
 };
 
 // Where a click on the track lands beside the handle: left of it lowers the position by a

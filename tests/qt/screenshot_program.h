@@ -22,6 +22,7 @@
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "program.h"
 #include "translation.h"
 
 // Takes "--language CODE" from the front of the arguments: the code, or English without the
@@ -48,14 +49,15 @@ inline bool SaveScreen(const QString& path) {
 class ScreenshotProgram {
 public:
     // The toolkit prepared as the program prepares it, Kinetra's translation into language
-    // when one is given (without one the system's language is left), and both windows made
-    // with their views, none shown yet.
-    explicit ScreenshotProgram(char* argv[], const std::optional<QString>& language = std::nullopt)
+    // when one is given (without one the system's language is left), and the program started
+    // as it starts (fitted to the screen unless start says otherwise), no window shown yet.
+    explicit ScreenshotProgram(char* argv[], const std::optional<QString>& language = std::nullopt,
+                               const kinetra::StartOptions& start = {})
         : name_(argv[0]), toolkit_(toolkitArgc_, argv) {
         kinetra::PrepareToolkit();
         if (language) translations_.emplace(language);
-        kinetra::CreateWindows(app_);
-        view_ = std::make_unique<kinetra::AppView>(app_, *kinetra::fGases, *kinetra::fHelp);
+        program_.emplace(start);
+        view_ = &program_->View();
     }
 
     kinetra::AppView& view() const { return *view_; }
@@ -85,6 +87,6 @@ private:
     int toolkitArgc_ = 1;  // the toolkit sees the program's name alone
     QApplication toolkit_;
     std::optional<kinetra::Translations> translations_;
-    kinetra::Application app_;  // made before the views, which go first
-    std::unique_ptr<kinetra::AppView> view_;
+    std::optional<kinetra::Program> program_;  // goes before the translations
+    kinetra::AppView* view_ = nullptr;
 };

@@ -1,4 +1,4 @@
-// A fresh program for each test: both windows created as at start-up, their views built.
+// A fresh program for each test: the program's own start, its windows' views built.
 #pragma once
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "program.h"
 
 // The main window's ten read-outs: volume, pressure in kPa and atm, temperature in K and °C,
 // the total gas, each gas's amount, and each gas's partial pressure.
@@ -22,10 +23,10 @@ inline constexpr const char* kReadOuts[] = {
     "edGas",    "edGas1",     "edGas2",        "edPressure1",   "edPressure2"};
 
 struct ViewFixture {
-    ViewFixture() {
-        kinetra::CreateWindows(app);
-        view = std::make_unique<kinetra::AppView>(app, *kinetra::fGases, *kinetra::fHelp);
-    }
+    // Tests place the windows themselves: at actual size where the layout puts them, unless a
+    // test asks for the start's own fit to the screen.
+    explicit ViewFixture(const kinetra::StartOptions& start = kinetra::StartOptions::AsLaidOut())
+        : program(start), app(program.App()), view(&program.View()) {}
 
     kinetra::TfGases& gases() const { return *kinetra::fGases; }
     kinetra::TfHelp& help() const { return *kinetra::fHelp; }
@@ -53,6 +54,7 @@ struct ViewFixture {
     // Runs the logic's action through the dispatch point, as a user action would.
     void dispatch(const std::function<void()>& action) const { view->Dispatch(action); }
 
-    kinetra::Application app;                // declared first: the views go before the windows
-    std::unique_ptr<kinetra::AppView> view;
+    kinetra::Program program;
+    kinetra::Application& app;
+    kinetra::AppView* const view;
 };

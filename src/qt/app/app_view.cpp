@@ -61,17 +61,21 @@ void CreateWindows(Application& app) {
     app.CreateForm(fHelp);
 }
 
-AppView::AppView(Application& app, TfGases& gases, TfHelp& help)
-    : app_(app), gases_(gases), guard_(gases), windows_(ViewMenuWindows()) {
+AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoom)
+    : app_(app), gases_(gases), guard_(gases), windows_(ViewMenuWindows()),
+      zoom_(std::make_unique<ViewZoom>(*this, zoom)) {
     // The View menu's windows come first, each putting its entry in the main window's menu.
     for (const auto& window : windows_) window->CreateForm(app);
     // One line per window; the order is the order of their updates after each action. All
-    // windows follow one zoom, which starts with the main window.
-    AddView(std::make_unique<MainWindowView>(gases, *this));
-    zoom_ = std::make_unique<ViewZoom>(MainWindow(), *this);
+    // windows follow one zoom; the main window and the notice are built at it.
+    auto main = std::make_unique<MainWindowView>(gases, *this, zoom);
+    zoom_->FollowMain(*main);
+    AddView(std::move(main));
     // The help window, with its long text, is built when it is first shown.
     AddWindowView(help, [this, &help] { return std::make_unique<HelpWindowView>(help, *this); });
-    AddView(std::make_unique<AboutNotice>(gases.popAbout, *this));
+    auto notice = std::make_unique<AboutNotice>(gases.popAbout, *this, zoom);
+    zoom_->Follow(*notice, true);
+    AddView(std::move(notice));
     // Then the View menu's, each built when it is first shown, and each given what it needs
     // from the start.
     for (const auto& w : windows_) {
@@ -108,8 +112,8 @@ WindowContext AppView::Context() {
 }
 
 void AppView::Register(View& view) {
-    // The main window is the zoom's from its start.
-    if (zoom_) zoom_->Follow(view);
+    // A view built at the zoom follows it already.
+    zoom_->Follow(view);
     view.Sync();
 }
 

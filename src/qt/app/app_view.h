@@ -14,6 +14,7 @@
 #include "on_demand_view.h"
 #include "view.h"
 #include "view_menu_window.h"
+#include "zoom.h"
 
 class QAction;
 class QString;
@@ -48,9 +49,10 @@ void CreateWindows(Application& app);
 class AppView final : public Dispatcher {
 public:
     // Creates the forms of the View menu's windows (ViewMenuWindows), then builds and
-    // registers the views of all windows and the About notice, all hidden; a window that is
-    // built at its first showing is registered to be built then.
-    AppView(Application& app, TfGases& gases, TfHelp& help);
+    // registers the views of all windows and the About notice, all hidden, with the toolkit
+    // at zoom and the main window and the notice built at it; a window that is built at its
+    // first showing is registered to be built then.
+    AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoom = Zoom());
     ~AppView() override;
 
     bool Dispatch(const std::function<void()>& action, QWidget* source = nullptr) override;

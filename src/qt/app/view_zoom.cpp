@@ -49,10 +49,15 @@ constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("Kinetra", "Full Scree
 
 }  // namespace
 
-ViewZoom::ViewZoom(MainWindowView& main, Dispatcher& dispatcher)
-    : main_(main), dispatcher_(dispatcher), baseFont_(QApplication::font()) {
-    Follow(main);
+ViewZoom::ViewZoom(Dispatcher& dispatcher, const Zoom& zoom)
+    : dispatcher_(dispatcher), zoom_(zoom.WithOrigin({})), baseFont_(QApplication::font()) {
+    if (zoom_ != Zoom()) ApplyToolkit();
     qApp->installEventFilter(this);
+}
+
+void ViewZoom::FollowMain(MainWindowView& main) {
+    main_ = &main;
+    Follow(main, true);
 }
 
 ViewZoom::~ViewZoom() {
@@ -62,11 +67,11 @@ ViewZoom::~ViewZoom() {
     QApplication::setFont(baseFont_);
 }
 
-void ViewZoom::Follow(View& view) {
+void ViewZoom::Follow(View& view, bool builtAtZoom) {
     QWidget* window = view.Window();
-    if (!window) return;
+    if (!window || Follows(window)) return;
     followers_.push_back({&view, window, view.UserSized(), QSizeF(window->size()), window->size()});
-    if (zoom_ != Zoom()) {
+    if (zoom_ != Zoom() && !builtAtZoom) {
         ApplyTo(followers_.back());
     } else if (started_) {
         // Built at actual size already; a window built after the start (at its first showing)
@@ -133,31 +138,31 @@ void ViewZoom::ApplyToolkit() {
 void ViewZoom::ZoomIn() { Set(zoom_.In()); }
 void ViewZoom::ZoomOut() { Set(zoom_.Out()); }
 void ViewZoom::ActualSize() { Set(Zoom()); }
-void ViewZoom::FitToScreen() { Set(FitFor(ScreenOf(main_), FullScreen())); }
+void ViewZoom::FitToScreen() { Set(FitFor(ScreenOf(*main_), FullScreen())); }
 
-bool ViewZoom::FullScreen() const { return main_.isFullScreen(); }
+bool ViewZoom::FullScreen() const { return main_->isFullScreen(); }
 
 void ViewZoom::SetFullScreen(bool on) {
     if (on == FullScreen()) return;
     fitted_ = false;
     switching_ = true;
-    QScreen* screen = ScreenOf(main_);
+    QScreen* screen = ScreenOf(*main_);
     if (on) {
         beforeFullScreen_ = zoom_;
-        placeBefore_ = main_.pos();
-        main_.showFullScreen();
+        placeBefore_ = main_->pos();
+        main_->showFullScreen();
         // Where no window manager carries out the full-screen state, the window is given the
         // screen itself; where one does, this asks for the same.
         // QWidget::setGeometry would end the full-screen state; the native window's does not.
-        if (screen && main_.windowHandle()) main_.windowHandle()->setGeometry(screen->geometry());
+        if (screen && main_->windowHandle()) main_->windowHandle()->setGeometry(screen->geometry());
         zoom_ = FitFor(screen, true);
     } else {
-        main_.showNormal();
+        main_->showNormal();
         zoom_ = beforeFullScreen_;
     }
     switching_ = false;
     Apply();
-    if (!on) main_.move(placeBefore_);
+    if (!on) main_->move(placeBefore_);
     FullScreenChanged();
 }
 
@@ -199,7 +204,7 @@ void ViewZoom::AddCommands(QMenu& menu) {
     leave_->setObjectName(QStringLiteral("leaveFullScreen"));
     leave_->setShortcut(QKeySequence(Qt::Key_Escape));
     leave_->setEnabled(false);
-    main_.addAction(leave_);
+    main_->addAction(leave_);
     connect(leave_, &QAction::triggered, this,
             [this] { dispatcher_.Dispatch([this] { SetFullScreen(false); }); });
 }
@@ -211,7 +216,7 @@ QScreen* ViewZoom::ScreenOf(const QWidget& window) const {
 
 QMargins ViewZoom::FrameOf(const QWidget& window) const {
     if (window.windowFlags() & Qt::FramelessWindowHint) return {};
-    for (const QWidget* w : {&window, static_cast<const QWidget*>(&main_)}) {
+    for (const QWidget* w : {&window, static_cast<const QWidget*>(main_)}) {
         if (const QWindow* handle = w->windowHandle()) {
             const QMargins frame = handle->frameMargins();
             if (!frame.isNull()) return frame;
@@ -222,8 +227,8 @@ QMargins ViewZoom::FrameOf(const QWidget& window) const {
 
 Zoom ViewZoom::FitFor(QScreen* screen, bool fullScreen) const {
     if (!screen) return zoom_;
-    if (fullScreen) return Zoom::Fitting(main_.DesignedSize(), QSize(), screen->geometry().size());
-    return Zoom::Fitting(main_.DesignedSize(), Extent(FrameOf(main_)),
+    if (fullScreen) return Zoom::Fitting(main_->DesignedSize(), QSize(), screen->geometry().size());
+    return Zoom::Fitting(main_->DesignedSize(), Extent(FrameOf(*main_)),
                          screen->availableGeometry().size());
 }
 
@@ -251,14 +256,25 @@ void ViewZoom::KeepOnScreen(Follower& f) {
     if (place != window.pos()) window.move(place);
 }
 
-void ViewZoom::Start(std::optional<int> percent) {
-    if (percent) {
-        Set(Zoom(*percent));
-    } else {
-        const Zoom fit = FitFor(ScreenOf(main_), false);
-        Set(fit.Percent() < 100 ? fit : Zoom());
-        fitted_ = true;
-    }
+Zoom ViewZoom::Starting(std::optional<int> percent, const QRect& designed) {
+    if (percent) return Zoom(*percent);
+    QScreen* screen = QGuiApplication::screenAt(designed.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return Zoom();
+    // A window system that frames a window before it is shown tells the frame of a window of
+    // the main window's kind as soon as one exists; the others frame it only when shown, and
+    // the start fits again then.
+    QWindow framed;
+    framed.setFlags(MainWindowView::kFrame);
+    framed.setScreen(screen);
+    framed.create();
+    const Zoom fit = Zoom::Fitting(designed.size(), Extent(framed.frameMargins()),
+                                   screen->availableGeometry().size());
+    return fit.Percent() < 100 ? fit : Zoom();
+}
+
+void ViewZoom::Start(bool fitted) {
+    fitted_ = fitted;
     for (Follower& f : followers_) KeepOnScreen(f);
     started_ = true;
     // Window systems frame a window only when it is first shown: once the frame is known,
@@ -269,7 +285,7 @@ void ViewZoom::Start(std::optional<int> percent) {
 void ViewZoom::FrameKnown() {
     frameUnknown_ = false;
     if (fitted_) {
-        const Zoom fit = FitFor(ScreenOf(main_), false);
+        const Zoom fit = FitFor(ScreenOf(*main_), false);
         if (fit.Percent() < zoom_.Percent()) Set(fit);
     }
     for (Follower& f : followers_) KeepOnScreen(f);
@@ -298,7 +314,7 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
         }
         return true;
     }
-    if (watched == &main_) {
+    if (watched == main_) {
         if (event->type() == QEvent::WindowStateChange && !switching_) {
             // The window system may end full screen by itself.
             if (!FullScreen() && leave_ && leave_->isEnabled()) {
@@ -309,7 +325,7 @@ bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
         } else if (frameUnknown_ &&
                    (event->type() == QEvent::Show || event->type() == QEvent::Move ||
                     event->type() == QEvent::Resize) &&
-                   !FrameOf(main_).isNull()) {
+                   !FrameOf(*main_).isNull()) {
             frameUnknown_ = false;
             QTimer::singleShot(0, this,
                                [this] { dispatcher_.Dispatch([this] { FrameKnown(); }); });

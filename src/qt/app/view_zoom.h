@@ -13,6 +13,7 @@
 
 class QAction;
 class QMenu;
+class QRect;
 class QScreen;
 class QWidget;
 
@@ -28,9 +29,10 @@ class View;
 // changes: no value, position, colour or text, and the keyboard focus stays where it was.
 class ViewZoom final : public QObject {
 public:
-    // The main window follows the zoom from the start; it sets the size to fit. The commands,
-    // the keys and the wheel act through dispatcher, inside its guard.
-    ViewZoom(MainWindowView& main, Dispatcher& dispatcher);
+    // The toolkit at once at zoom (the application's font and the style's sizes), so that the
+    // windows built from now on are built at it. The commands, the keys and the wheel act
+    // through dispatcher, inside its guard.
+    explicit ViewZoom(Dispatcher& dispatcher, const Zoom& zoom = Zoom());
     // Puts the application's font and the style back to actual size.
     ~ViewZoom() override;
 
@@ -42,8 +44,12 @@ public:
     // was last given by anything but the zoom (the user's resize, the window system), divided
     // by the zoom of that time; a window made smaller to fit its screen keeps the size it had
     // before, for a later zoom out. A maximised or full-screen window keeps the size that its
-    // state gives it. A view without a window is not added.
-    void Follow(View& view);
+    // state gives it. A view without a window is not added, nor one that follows already.
+    // A view built at the present zoom (builtAtZoom) is not mapped again.
+    void Follow(View& view, bool builtAtZoom = false);
+    // The main window, built at the present zoom, follows it from now on; its size sets the
+    // fit. Call once, before any other view follows.
+    void FollowMain(MainWindowView& main);
 
     const Zoom& Current() const { return zoom_; }
     // Gives every window the zoom; a window grown past its screen is kept inside it.
@@ -65,10 +71,15 @@ public:
     // Escape to leave full screen.
     void AddCommands(QMenu& menu);
 
-    // The zoom of a starting program: percent when given, else actual size where the main
-    // window with its frame fits its screen's available area, else the largest zoom that
-    // fits. Call before the main window is first shown.
-    void Start(std::optional<int> percent);
+    // The zoom of a starting program, known before its windows are built: percent when
+    // given, else actual size where a main window of the designed size and place fits its
+    // screen's available area with the frame that the window system gives it, else the
+    // largest zoom that fits.
+    static Zoom Starting(std::optional<int> percent, const QRect& designed);
+    // Keeps the started windows inside their screen, and once the window system has framed
+    // the main window, fits them again where the zoom is the fit to the screen (fitted) and
+    // the frame leaves too little room. Call before the main window is first shown.
+    void Start(bool fitted);
 
 protected:
     // Ctrl with the mouse wheel over any of the windows zooms; a frame that the window
@@ -102,7 +113,7 @@ private:
     // Fits the started windows again with the frame that the window system has now added.
     void FrameKnown();
 
-    MainWindowView& main_;
+    MainWindowView* main_ = nullptr;  // from FollowMain on
     Dispatcher& dispatcher_;
     std::vector<Follower> followers_;
     Zoom zoom_;

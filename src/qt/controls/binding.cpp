@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "translation.h"
+#include "zoom_style.h"
 
 namespace kinetra {
 
@@ -33,7 +34,7 @@ void SetGeometry(QWidget* w, const QRect& r) {
 
 // What every widget takes from its control once: its name and focus policy.
 WidgetBinding::WidgetBinding(const Control& control, QWidget* widget)
-    : control_(control), widget_(widget), actualWidth_(control.Width) {
+    : control_(control), widget_(widget) {
     widget_->setObjectName(ToQString(control_.Name));
     if (control_.TabOrder < 0) {
         widget_->setFocusPolicy(Qt::NoFocus);
@@ -78,7 +79,7 @@ void WidgetBinding::ApplySizedToHint(bool growsLeft) {
     if (zoom_.Percent() == 100) {
         actualWidth_ = std::max(r.width(), ContentWidth());
     } else if (!growsLeft) {
-        NarrowFont(zoom_.Rect(control_.Left, control_.Top, actualWidth_, control_.Height).width());
+        NarrowFont(zoom_.Rect(control_.Left, control_.Top, ActualWidth(), control_.Height).width());
     }
     const int width = std::max(r.width(), ContentWidth());
     if (growsLeft) {
@@ -99,7 +100,25 @@ void WidgetBinding::NarrowFont(int room) {
     }
 }
 
+int WidgetBinding::ActualWidth() {
+    if (!actualWidth_) {
+        // Measured as at actual size: the designed font (a control without one keeps the
+        // application's), and the style's own sizes unzoomed for the moment; the widget works
+        // its size hint out anew at each font change.
+        ZoomStyle* style = ZoomStyle::OfApplication();
+        const Zoom styleZoom = style ? style->Current() : Zoom();
+        if (style) style->SetZoom(Zoom());
+        ApplyFont(control_, widget_, Zoom());
+        actualWidth_ = std::max(control_.Width, ContentWidth());
+        if (style) style->SetZoom(styleZoom);
+        ApplyFont(control_, widget_, zoom_);
+    }
+    return *actualWidth_;
+}
+
 void WidgetBinding::Refit() {
+    // A new caption has a width of its own at actual size.
+    actualWidth_.reset();
     ApplyFont(control_, widget_, zoom_);
     ApplyGeometry();
 }

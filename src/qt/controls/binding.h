@@ -57,9 +57,13 @@ private:
     // what fits at actual size must fit at every zoom. At actual size the designed font stays.
     void NarrowFont(int room);
 
+    // The width at actual size, as wide as the content needs there and never narrower than
+    // designed, in designed pixels; measured when first needed for the present caption.
+    int ActualWidth();
+
     const Control& control_;
     QWidget* widget_;
-    int actualWidth_;  // designed pixels: the width at actual size
+    std::optional<int> actualWidth_;  // ActualWidth, once measured
 };
 
 // A binding of one kind of control, C, to its standard widget, W.

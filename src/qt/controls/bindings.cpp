@@ -24,7 +24,7 @@ QColor ToQColor(const Color& color, const QPalette& palette, QPalette::ColorRole
 }
 
 std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
-                                            Dispatcher& dispatcher) {
+                                            Dispatcher& dispatcher, const Zoom& zoom) {
     std::unique_ptr<ControlBinding> b;
     switch (control.Kind()) {
     case ControlKind::Label:
@@ -52,7 +52,7 @@ std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
     case ControlKind::Image:
         return nullptr;
     }
-    b->ApplyZoom(Zoom());
+    b->ApplyZoom(zoom);
     b->Sync();
     return b;
 }

@@ -43,10 +43,10 @@ public:
 using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
 
 // Creates the standard widget for a label or windowed control as a child of parent, named
-// and placed as the control at actual size and forwarding the user's actions through dispatcher; returns
-// nullptr for painted controls (shapes, images), which have no widget of their own.
+// and placed as the control at zoom and forwarding the user's actions through dispatcher;
+// returns nullptr for painted controls (shapes, images), which have no widget of their own.
 std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
-                                            Dispatcher& dispatcher);
+                                            Dispatcher& dispatcher, const Zoom& zoom = Zoom());
 
 // Syncs every binding of a window's widgets. When the window asked for everything to be shown
 // anew (Form::MarkAllChanged) since the count in allChangedSeen, each binding forgets first,

@@ -22,14 +22,32 @@ namespace kinetra {
 namespace {
 
 class LabelBinding final : public Binding<Label, QLabel> {
+    static constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignTop;
+    static constexpr int kHintRoom = 2000;  // pixels: the room QLabel lays a caption out in
+
 public:
     LabelBinding(Label& c, QWidget* parent) : Binding(c, new QLabel(parent)) {
         w_->setTextFormat(Qt::PlainText);
-        w_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w_->setAlignment(kAlignment);
     }
 
 private:
-    void ApplyGeometry() override { ApplySizedToHint(false); }
+    // Without a caption (until the first update gives it one) the designed place is all that
+    // the label needs.
+    void ApplyGeometry() override {
+        if (w_->text().isEmpty()) {
+            WidgetBinding::ApplyGeometry();
+        } else {
+            ApplySizedToHint(false);
+        }
+    }
+    // The width of the caption's one line, as the label's size hint has it: a plain caption
+    // without frame, margin or indent. The size hint lays the text out three times (for its
+    // minimum size too); a zoomed start measures each caption in two or three fonts.
+    int ContentWidth() const override {
+        return w_->fontMetrics().boundingRect(0, 0, kHintRoom, kHintRoom, kAlignment, w_->text())
+            .width();
+    }
     void SyncOwn() override {
         if (ShowText(Translated(c_.Caption))) Refit();
         // Without a colour of its own the label follows the application's text colour.

@@ -26,7 +26,7 @@ constexpr int kCloseBox = 14;  // designed pixels, the square with the cross
 
 QString AboutNotice::DisplayText(const std::string& text) { return Translated(text); }
 
-AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
+AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher, const Zoom& zoom)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       notifier_(notifier), dispatcher_(dispatcher) {
     setObjectName(QString::fromStdString(notifier.Name));
@@ -45,9 +45,10 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher)
     text_->setTextFormat(Qt::PlainText);
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ApplyZoom(Zoom());
     NameWidgets(*this);
     Sync();
+    // Laid out once the title shows its caption, which a bold face may make a pixel taller.
+    ApplyZoom(zoom);
 }
 
 void AboutNotice::ApplyZoom(const Zoom& zoom) {

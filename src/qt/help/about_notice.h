@@ -18,7 +18,8 @@ class AboutNotice : public QWidget, public View {
 public:
     static constexpr int kWidth = 325, kHeight = 110;  // designed pixels
 
-    AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher);
+    // Built hidden, laid out at zoom.
+    AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher, const Zoom& zoom = Zoom());
 
     // Copies title, text and colour, lays them out again when the text changed, and shows or
     // hides the notice as the notifier says.

@@ -19,18 +19,14 @@ namespace kinetra {
 
 namespace {
 
-// A frame that can be moved, resized and minimised, but not maximised.
-constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-
 bool IsPainted(const Control& c) {
     return c.Kind() == ControlKind::Shape || c.Kind() == ControlKind::Image;
 }
 
 }  // namespace
 
-MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
-    : QMainWindow(nullptr, kFrame), form_(form), dispatcher_(dispatcher) {
+MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom& zoom)
+    : QMainWindow(nullptr, kFrame), form_(form), dispatcher_(dispatcher), zoom_(zoom.WithOrigin({})) {
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
     BuildMenu(form.mMain);
@@ -42,11 +38,12 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
     // Siblings stack in creation order: the canvas first, then the labels, which the
     // toolkit paints on the window itself, then the windowed controls above them all.
     canvas_ = new Canvas(form, client_);
-    canvas_->setGeometry(0, 0, form.ClientWidth, form.ClientHeight);
+    canvas_->SetZoom(zoom_);
+    canvas_->setGeometry(zoom_.Rect(0, 0, form.ClientWidth, form.ClientHeight));
     for (bool windowed : {false, true}) {
         for (Control* c : form.Controls()) {
             if (IsPainted(*c) || (c->Kind() != ControlKind::Label) != windowed) continue;
-            bindings_.push_back(BindControl(*c, client_, dispatcher));
+            bindings_.push_back(BindControl(*c, client_, dispatcher, zoom_));
         }
     }
     ApplyTabOrder(bindings_);
@@ -57,12 +54,14 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher)
 
     // Controls keep their place whatever the frame's size; only the first size is designed.
     move(form.Left, form.Top);
-    resize(DesignedSize());
+    resize(zoom_.Size(DesignedSize()));
 }
 
-QSize MainWindowView::DesignedSize() const {
-    return QSize(form_.ClientWidth, form_.ClientHeight + kMenuBarHeight);
+QRect MainWindowView::DesignedGeometry(const TfGases& form) {
+    return QRect(form.Left, form.Top, form.ClientWidth, form.ClientHeight + kMenuBarHeight);
 }
+
+QSize MainWindowView::DesignedSize() const { return DesignedGeometry(form_).size(); }
 
 void MainWindowView::ApplyZoom(const Zoom& zoom) {
     zoom_ = zoom.WithOrigin({});
@@ -95,7 +94,7 @@ void MainWindowView::resizeEvent(QResizeEvent* event) {
 void MainWindowView::BuildMenu(MenuItem& mainMenu) {
     QMenuBar* bar = menuBar();
     bar->setObjectName(ToQString(mainMenu.Name));
-    bar->setFixedHeight(kMenuBarHeight);
+    bar->setFixedHeight(zoom_.Length(kMenuBarHeight));
     AccessKeys menus;
     for (MenuItem* menuItem : mainMenu.Items) {
         QMenu* menu = bar->addMenu(menus.Mark(Translated(menuItem->Caption)));

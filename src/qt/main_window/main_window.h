@@ -20,8 +20,17 @@ class TfGases;
 class MainWindowView : public QMainWindow, public View {
 public:
     static constexpr int kMenuBarHeight = 25;  // pixels between the frame and the client area
+    // A frame that can be moved, resized and minimised, but not maximised.
+    static constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint |
+                                              Qt::WindowSystemMenuHint |
+                                              Qt::WindowMinimizeButtonHint |
+                                              Qt::WindowCloseButtonHint;
 
-    MainWindowView(TfGases& form, Dispatcher& dispatcher);
+    // Builds the window hidden, every widget at once at zoom.
+    MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom& zoom = Zoom());
+
+    // The window's designed place and size, its frame's corner where the form puts it.
+    static QRect DesignedGeometry(const TfGases& form);
 
     // Brings every control widget and the descriptions for screen readers up to date, has
     // the canvas repaint where its shapes changed, and shows or hides the window as the form

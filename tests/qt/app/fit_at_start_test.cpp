@@ -48,8 +48,8 @@ void FitAtStartTest::startsInside() {
     QCOMPARE(s->devicePixelRatio(), ratio);
     const QRect area = s->availableGeometry();
 
-    ViewFixture f;
-    f.view->WindowZoom().Start(std::nullopt);
+    // The program's own start, fitted to the screen.
+    ViewFixture f(kinetra::StartOptions{});
     QVERIFY(f.showMain());
     // The frame is known once the window is shown: the fit counts it from then on.
     QTRY_COMPARE(f.view->WindowZoom().Current().Percent(), percent);

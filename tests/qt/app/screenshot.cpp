@@ -2,10 +2,8 @@
 // With a second path it also opens Help › Help and Help › About and saves the whole screen.
 // "--language CODE" first shows the windows in that language instead of English.
 #include <cstdio>
-#include <optional>
 
 #include "screenshot_program.h"
-#include "view_zoom.h"
 
 using namespace kinetra;
 
@@ -21,10 +19,9 @@ int main(int argc, char* argv[]) {
     const QString screenPath =
         argc > first + 1 ? QString::fromLocal8Bit(argv[first + 1]) : QString();
 
+    // The program's own start: fitted to the screen, the help window kept inside it.
     ScreenshotProgram program(argv, language);
     AppView& view = program.view();
-    // The program's own start: fitted to the screen, the help window kept inside it.
-    view.WindowZoom().Start(std::nullopt);
 
     program.after(1000, [&] {
         program.saved = SaveWidget(view.MainWindow(), windowPath);

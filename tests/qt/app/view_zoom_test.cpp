@@ -19,6 +19,7 @@
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
+#include "random_source.h"
 #include "text_fits.h"
 #include "view_test.h"
 #include "view_zoom.h"
@@ -53,6 +54,31 @@ Lesson LessonOf(const kinetra::TfGases& g) {
     return l;
 }
 
+// What a program's windows show once built: each widget of the main window's client area and
+// the notice by name, with its place, font and picture. The main window's own size and place
+// are the start's, which keeps them on the screen.
+struct Shown {
+    QString name;
+    QRect place;
+    QFont font;
+    QImage picture;
+    bool operator==(const Shown&) const = default;
+};
+
+std::vector<Shown> ShownWidgets(kinetra::AppView& view) {
+    // The box's circles from the same draws in either program.
+    kinetra::RandSeed(1);
+    view.Dispatch([] { kinetra::fGases->mFileReset.Click(); });
+    std::vector<Shown> shown;
+    QWidget& notice = view.Notice();
+    shown.push_back({notice.objectName(), notice.rect(), notice.font(), notice.grab().toImage()});
+    for (QWidget* window : {view.MainWindow().Client(), &notice}) {
+        for (QWidget* w : window->findChildren<QWidget*>())
+            shown.push_back({w->objectName(), w->geometry(), w->font(), w->grab().toImage()});
+    }
+    return shown;
+}
+
 }  // namespace
 
 class ViewZoomTest : public ViewTest {
@@ -69,6 +95,8 @@ private slots:
     void otherWindows_data() { zoomRows(); }
     void otherWindows();
     void backToActualSize();
+    void builtAtZoom_data();
+    void builtAtZoom();
     void midLesson();
     void fitAndFullScreen();
 
@@ -245,6 +273,32 @@ void ViewZoomTest::backToActualSize() {
         QCOMPARE(widgets[i]->font(), built[std::size_t(i)].second);
     }
     QCOMPARE(QApplication::font(), font);
+}
+
+// A start at a zoom builds its windows at once at that zoom: each widget in its place and font
+// and every pixel as in windows built at actual size and then zoomed.
+void ViewZoomTest::builtAtZoom_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("88 %, a 1024 × 768 screen's fit") << 88;
+    QTest::newRow("69 %, captions narrowed the most") << 69;
+    QTest::newRow("150 %") << 150;
+}
+
+void ViewZoomTest::builtAtZoom() {
+    QFETCH(int, percent);
+    zoomTo(percent);
+    QVERIFY(f->showMain());
+    const std::vector<Shown> zoomed = ShownWidgets(*f->view);
+    f.reset();
+    f.emplace(kinetra::StartOptions::AtZoom(percent));
+    QCOMPARE(f->view->WindowZoom().Current(), Zoom(percent));
+    QVERIFY(f->showMain());
+    const std::vector<Shown> built = ShownWidgets(*f->view);
+    QCOMPARE(built.size(), zoomed.size());
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        QCOMPARE(built[i].name, zoomed[i].name);
+        QVERIFY2(built[i] == zoomed[i], qPrintable(built[i].name));
+    }
 }
 
 // In the middle of a lesson: the menu's Zoom In, its keys and Ctrl with the wheel change the

@@ -22,9 +22,8 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(argv[2], "fit") && !full) percent = std::atoi(argv[2]);
     const bool help = argc > 3 && !std::strcmp(argv[3], "help");
 
-    ScreenshotProgram program(argv);
+    ScreenshotProgram program(argv, std::nullopt, StartOptions::AtZoom(percent));
     AppView& view = program.view();
-    view.WindowZoom().Start(percent);
 
     program.after(500, [&] {
         if (full) view.WindowZoom().SetFullScreen(true);
