@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Law: Ideal gas law</source>
-        <translation>Gesetz: ideales Gasgesetz</translation>
+        <translation>Gesetz: allgemeine Gasgleichung</translation>
     </message>
     <message>
         <source>Law statement</source>
@@ -193,11 +193,7 @@
     </message>
     <message>
         <source>The Ideal Gas Law</source>
-        <translation>Das ideale Gasgesetz</translation>
-    </message>
-    <message>
-        <source>V = k ·1/P)</source>
-        <translation>V = k·1/p</translation>
+        <translation>Die allgemeine Gasgleichung</translation>
     </message>
     <message>
         <source>P = k·T</source>
@@ -217,7 +213,7 @@
     </message>
     <message>
         <source>Chemistry: Determination of gas properties based on the Ideal Gas Law.</source>
-        <translation>Chemie: Bestimmung von Zustandsgrößen eines Gases mit dem idealen Gasgesetz.</translation>
+        <translation>Chemie: Bestimmung von Zustandsgrößen eines Gases mit der allgemeinen Gasgleichung.</translation>
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
@@ -260,12 +256,8 @@
         <translation>Über Kinetra</translation>
     </message>
     <message>
-        <source> Boyle’s law</source>
-        <translation> Boyle-Mariotte</translation>
-    </message>
-    <message>
         <source>Amontons’s law</source>
-        <translation>Gesetz von Amontons</translation>
+        <translation>Amontons</translation>
     </message>
     <message>
         <source>Charles’s law</source>
@@ -273,11 +265,11 @@
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation>Gesetz von Avogadro</translation>
+        <translation>Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation>Ideales Gasgesetz</translation>
+        <translation>Allgemeine Gasgleichung</translation>
     </message>
     <message>
         <source>Volume (L)</source>
@@ -324,24 +316,12 @@
         <translation>Kinetra ist ein Chemieprogramm zu den idealen Gasgesetzen. Es berechnet die Werte der Zustandsgrößen eines Gases (Volumen, Druck, Temperatur und Stoffmenge) und zeigt grafisch, wie sich die Änderung einer Größe auf die anderen auswirkt.</translation>
     </message>
     <message>
-        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation>Die ersten vier Optionsfelder behandeln jeweils die Proportionalität zwischen zwei Zustandsgrößen, während die beiden anderen Größen konstant gehalten werden. Verschieben Sie den Schieberegler einer der beiden veränderlichen Größen: Der neue Wert der anderen wird berechnet, und die Zeichnung ändert sich entsprechend. Das fünfte Optionsfeld betrifft die allgemeine Gasgleichung „p·V = n·R·T“, wobei R die universelle Gaskonstante ist, „8,314 kPa·L·mol–1·K–1“. Wählen Sie in diesem Modus in der Auswahlliste die zu berechnende Größe, stellen Sie die drei anderen Größen mit den Schiebereglern ein und klicken Sie auf „Berechnen“, um die Berechnung auszuführen.</translation>
-    </message>
-    <message>
-        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation>Die Grenzen der Schieberegler sind so gewählt, dass, ausgehend von Normbedingungen („T = 273,15 K und p = 101,325 kPa: 22,4 L enthalten 1 mol Gas“), die Grenzen des Reglers der einen von zwei proportionalen Größen den Grenzen des Reglers der anderen entsprechen. Damit dies für alle vier Grundgesetze gilt, ändern sich die Grenzen des Temperaturreglers, wenn Sie von einem Gesetz zu einem anderen wechseln. Der Befehl „Zurücksetzen“ im Menü „Datei“ bringt das Gas auf Normbedingungen zurück. Abseits der Normbedingungen kann der Wert einer Größe außerhalb der Grenzen ihres Reglers liegen: Die Beschriftung des Reglers wird dann rot, das heißt, die Stellung des Reglers entspricht nicht mehr dem Wert. Das wirkt sich weder auf die anderen Regler noch auf die Berechnung oder die Zeichnung aus; ein Klick auf einen Regler mit roter Beschriftung lässt den Wert seiner Größe jedoch auf das Minimum oder Maximum des Reglers springen.</translation>
-    </message>
-    <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
         <translation>Auch die Zeichnung hat Grenzen. Sinkt die Temperatur oder der Druck unter das Minimum oder steigt über das Maximum des Thermometers oder des Barometers, wird ein roter Balken angezeigt. Wird das Volumen so groß, dass die Moleküle nicht mehr in den dafür vorgesehenen Bereich des Fensters passen, oder übersteigt die Zahl der Moleküle eine feste Höchstzahl, wird ein Fehlersymbol angezeigt. In all diesen Fällen ist nur die Zeichnung betroffen: Die Berechnungen laufen normal weiter, und die angezeigten Werte sind die richtigen.</translation>
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
         <translation>Kinetra enthält keinen Hilfetext über ideale Gase als solche. Ruht der Mauszeiger auf einem Optionsfeld, wird die Formel seines Gesetzes angezeigt, und eine kurze Beschreibung des Gesetzes steht im Feld unter den Optionsfeldern. Mehr dazu steht in einem Chemiebuch, zum Beispiel einem Lehrbuch der allgemeinen Chemie: Sein breiter Überblick, seine vielen Übungsaufgaben und seine Beispiele zur Chemie im Alltag machen es zu einem guten Begleiter.</translation>
-    </message>
-    <message>
-        <source>The Ideal Gases Law</source>
-        <translation>Die idealen Gasgesetze</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
@@ -369,7 +349,7 @@
     </message>
     <message>
         <source>Charles’s law: The volume of a given amount of gas is directly proportional to its temperature on the kelvin scale when the pressure is held constant.</source>
-        <translation>Gesetz von Gay-Lussac (Gesetz von Charles): Das Volumen einer gegebenen Gasmenge ist bei konstantem Druck direkt proportional zu ihrer absoluten Temperatur in Kelvin.</translation>
+        <translation>1. Gesetz von Gay-Lussac (Gesetz von Charles): Das Volumen einer gegebenen Gasmenge ist bei konstantem Druck direkt proportional zu ihrer absoluten Temperatur in Kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas temperature.</source>
@@ -393,7 +373,7 @@
     </message>
     <message>
         <source>Ideal gas law: A relation between the pressure, volume, temperature, and number of moles of an ideal gas, obtained by combining Boyle’s, Amontons’s, Charles’s and Avogadro’s laws.</source>
-        <translation>Ideales Gasgesetz: Zusammenhang zwischen Druck, Volumen, Temperatur und Stoffmenge eines idealen Gases, gewonnen durch Verbinden der Gesetze von Boyle-Mariotte, Amontons, Gay-Lussac und Avogadro.</translation>
+        <translation>Allgemeine Gasgleichung: Zusammenhang zwischen Druck, Volumen, Temperatur und Stoffmenge eines idealen Gases, gewonnen durch Verbinden der Gesetze von Boyle-Mariotte, Amontons, Gay-Lussac und Avogadro.</translation>
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
@@ -409,19 +389,19 @@
     </message>
     <message>
         <source>The new values of the gas could not be worked out: something unexpected went wrong. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Etwas Unerwartetes ist schiefgegangen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Etwas Unerwartetes ist schiefgegangen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt wieder die vorherigen Werte.</translation>
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value would have had to be divided by zero. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert hätte durch null geteilt werden müssen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert hätte durch null geteilt werden müssen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt wieder die vorherigen Werte.</translation>
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value became too large to show, or had no valid result. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde zu groß für die Anzeige oder hatte kein gültiges Ergebnis. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde zu groß für die Anzeige oder hatte kein gültiges Ergebnis. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt wieder die vorherigen Werte.</translation>
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value became too large to work with. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde zu groß zum Rechnen. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt die Werte von davor.</translation>
+        <translation>Die neuen Werte des Gases konnten nicht berechnet werden: Ein Wert wurde für die Berechnung zu groß. Ihre letzte Änderung wurde rückgängig gemacht; das Fenster zeigt wieder die vorherigen Werte.</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -500,10 +480,6 @@
         <translation>Möchten Sie die Messwerte vor dem Beenden speichern?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
-        <translation>Erfasste Messwerte, die noch nicht gespeichert sind: %1. Ohne Speichern gehen sie verloren.</translation>
-    </message>
-    <message>
         <source>The measurements could not be saved to %1.</source>
         <translation>Die Messwerte konnten nicht unter %1 gespeichert werden.</translation>
     </message>
@@ -566,38 +542,6 @@ Die Tabelle bleibt unverändert.</translation>
         <translation>Ziffern ausgelassen</translation>
     </message>
     <message>
-        <source>Shown cut; the whole value is %1</source>
-        <translation>Gekürzt angezeigt; der ganze Wert ist %1</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach ein Volumen von null oder weniger, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach einen Druck von null oder weniger, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas würde auf den absoluten Nullpunkt oder darunter abgekühlt, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Danach bliebe überhaupt kein Gas übrig, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Gas 1 hätte danach eine Menge unter null, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Gas 2 hätte danach eine Menge unter null, und das ist unmöglich.</translation>
-    </message>
-    <message>
-        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
-        <translation>Diese Änderung wurde nicht ausgeführt: Die Mengen von Gas 1 und Gas 2 ergäben zusammen nicht mehr die Gesamtmenge, und das ist unmöglich.</translation>
-    </message>
-    <message>
         <source>Everything stays as it was.</source>
         <translation>Alles bleibt, wie es war.</translation>
     </message>
@@ -606,16 +550,100 @@ Die Tabelle bleibt unverändert.</translation>
         <translation>Möchten Sie alle Messwerte löschen?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
-        <translation>Erfasste Messwerte, die noch nicht gespeichert sind: %1. Wenn Sie die Tabelle leeren, gehen sie verloren.</translation>
-    </message>
-    <message>
         <source>The diagram could not be opened: %1</source>
         <translation>Das Diagramm konnte nicht geöffnet werden: %1</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes were written.</source>
         <translation>Nur %1 von %2 Bytes wurden geschrieben.</translation>
+    </message>
+    <message>
+        <source>Quit Kinetra</source>
+        <translation>Kinetra beenden</translation>
+    </message>
+    <message>
+        <source>Discard rows</source>
+        <translation>Messwerte verwerfen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. Without saving it is lost.</source>
+        <translation>
+            <numerusform>%n erfasster Messwert ist noch nicht gespeichert. Ohne Speichern geht er verloren.</numerusform>
+            <numerusform>%n erfasste Messwerte sind noch nicht gespeichert. Ohne Speichern gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. Without saving they are lost.</source>
+        <translation>
+            <numerusform>%n erfasster Messwert ist noch nicht gespeichert. Ohne Speichern geht er verloren.</numerusform>
+            <numerusform>%n erfasste Messwerte sind noch nicht gespeichert. Ohne Speichern gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. If you clear the table, it is lost.</source>
+        <translation>
+            <numerusform>%n erfasster Messwert ist noch nicht gespeichert. Wenn Sie die Tabelle leeren, geht er verloren.</numerusform>
+            <numerusform>%n erfasste Messwerte sind noch nicht gespeichert. Wenn Sie die Tabelle leeren, gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. If you clear the table, they are lost.</source>
+        <translation>
+            <numerusform>%n erfasster Messwert ist noch nicht gespeichert. Wenn Sie die Tabelle leeren, geht er verloren.</numerusform>
+            <numerusform>%n erfasste Messwerte sind noch nicht gespeichert. Wenn Sie die Tabelle leeren, gehen sie verloren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortened; the full value is %1</source>
+        <translation>Gekürzt angezeigt; der vollständige Wert ist %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach ein Volumen von null oder weniger, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas hätte danach einen Druck von null oder weniger, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Das Gas würde auf den absoluten Nullpunkt oder darunter abgekühlt, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Danach bliebe überhaupt kein Gas übrig, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Gas 1 hätte danach eine negative Stoffmenge, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Gas 2 hätte danach eine negative Stoffmenge, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which is impossible.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Die Stoffmengen von Gas 1 und Gas 2 ergäben zusammen nicht mehr die gesamte Stoffmenge, und das ist unmöglich.</translation>
+    </message>
+    <message>
+        <source>V = k·1/P</source>
+        <translation>V = k·1/p</translation>
+    </message>
+    <message>
+        <source>Boyle’s law</source>
+        <translation>Boyle-Mariotte</translation>
+    </message>
+    <message>
+        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V&#xa0;=&#xa0;n·R·T&quot;, where R is the universal gas constant, &quot;8.314&#xa0;kPa·L·mol⁻¹·K⁻¹&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
+        <translation>Die ersten vier Optionsfelder behandeln jeweils die Proportionalität zwischen zwei Zustandsgrößen, während die beiden anderen Größen konstant gehalten werden. Verschieben Sie den Schieberegler einer der beiden veränderlichen Größen: Der neue Wert der anderen wird berechnet, und die Zeichnung ändert sich entsprechend. Das fünfte Optionsfeld betrifft die allgemeine Gasgleichung „p·V&#xa0;=&#xa0;n·R·T“, wobei R die universelle Gaskonstante ist, „8,314&#xa0;kPa·L·mol⁻¹·K⁻¹“. Wählen Sie in diesem Modus in der Auswahlliste die zu berechnende Größe, stellen Sie die drei anderen Größen mit den Schiebereglern ein und klicken Sie auf „Berechnen“, um die Berechnung auszuführen.</translation>
+    </message>
+    <message>
+        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T&#xa0;=&#xa0;273.15&#xa0;K and P&#xa0;=&#xa0;101.325&#xa0;kPa, 22.4&#xa0;L contain 1&#xa0;mol of gas&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; command in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
+        <translation>Die Grenzen der Schieberegler sind so gewählt, dass, ausgehend von Normbedingungen („T&#xa0;=&#xa0;273,15&#xa0;K und p&#xa0;=&#xa0;101,325&#xa0;kPa: 22,4&#xa0;L enthalten 1&#xa0;mol Gas“), die Grenzen des Reglers der einen von zwei proportionalen Größen den Grenzen des Reglers der anderen entsprechen. Damit dies für alle vier Grundgesetze gilt, ändern sich die Grenzen des Temperaturreglers, wenn Sie von einem Gesetz zu einem anderen wechseln. Der Befehl „Zurücksetzen“ im Menü „Datei“ bringt das Gas auf Normbedingungen zurück. Abseits der Normbedingungen kann der Wert einer Größe außerhalb der Grenzen ihres Reglers liegen: Die Beschriftung des Reglers wird dann rot, das heißt, die Stellung des Reglers entspricht nicht mehr dem Wert. Das wirkt sich weder auf die anderen Regler noch auf die Berechnung oder die Zeichnung aus; ein Klick auf einen Regler mit roter Beschriftung lässt den Wert seiner Größe jedoch auf das Minimum oder Maximum des Reglers springen.</translation>
+    </message>
+    <message>
+        <source>The Ideal Gas Laws</source>
+        <translation>Die idealen Gasgesetze</translation>
     </message>
 </context>
 <context>
@@ -630,7 +658,7 @@ Die Tabelle bleibt unverändert.</translation>
     </message>
     <message>
         <source>gas;pressure;volume;temperature;Boyle;Charles;chemistry;</source>
-        <translation>Gas;Druck;Volumen;Temperatur;Boyle;Mariotte;Gay-Lussac;Chemie;</translation>
+        <translation>Gas;Druck;Volumen;Temperatur;Stoffmenge;Boyle;Mariotte;Gay-Lussac;Charles;Amontons;Avogadro;Chemie;</translation>
     </message>
     <message>
         <source>Explore the ideal gas laws in one window</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Value to be calculated</source>
-        <translation>Valor a calcular</translation>
+        <translation>Magnitud buscada</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>About notice</source>
-        <translation>Aviso «Acerca de»</translation>
+        <translation>Aviso «Acerca de Kinetra»</translation>
     </message>
     <message>
         <source>%1 blue circle (gas 1)</source>
@@ -196,10 +196,6 @@
         <translation>La ley de los gases ideales</translation>
     </message>
     <message>
-        <source>V = k ·1/P)</source>
-        <translation>V = k·1/P</translation>
-    </message>
-    <message>
         <source>P = k·T</source>
         <translation>P = k·T</translation>
     </message>
@@ -217,7 +213,7 @@
     </message>
     <message>
         <source>Chemistry: Determination of gas properties based on the Ideal Gas Law.</source>
-        <translation>Química: determinación de las propiedades de un gas mediante la ley de los gases ideales.</translation>
+        <translation>Química: determinación de las magnitudes de un gas mediante la ley de los gases ideales.</translation>
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
@@ -237,7 +233,7 @@
     </message>
     <message>
         <source>Gas quantity</source>
-        <translation>Cantidad</translation>
+        <translation>N.º de moles</translation>
     </message>
     <message>
         <source>File</source>
@@ -257,27 +253,23 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source> Boyle’s law</source>
-        <translation> Boyle-Mariotte</translation>
+        <translation>Acerca de Kinetra</translation>
     </message>
     <message>
         <source>Amontons’s law</source>
-        <translation>Ley de Gay-Lussac</translation>
+        <translation>Gay-Lussac</translation>
     </message>
     <message>
         <source>Charles’s law</source>
-        <translation>Ley de Charles</translation>
+        <translation>Charles</translation>
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation>Ley de Avogadro</translation>
+        <translation>Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation>Ley de los gases ideales</translation>
+        <translation>Gases ideales</translation>
     </message>
     <message>
         <source>Volume (L)</source>
@@ -301,7 +293,7 @@
     </message>
     <message>
         <source>Total gas</source>
-        <translation>Gas total</translation>
+        <translation>Moles totales</translation>
     </message>
     <message>
         <source>Gas 1 (blue)</source>
@@ -321,15 +313,7 @@
     </message>
     <message>
         <source>Kinetra is a chemistry application about the ideal gas laws. It calculates the value of the gas properties (volume, pressure, temperature and quantity) and shows graphically how varying one of them affects the others.</source>
-        <translation>Kinetra es una aplicación de química sobre las leyes de los gases ideales. Calcula el valor de las propiedades del gas (volumen, presión, temperatura y cantidad) y muestra gráficamente cómo la variación de una de ellas afecta a las demás.</translation>
-    </message>
-    <message>
-        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation>Las cuatro primeras opciones de los botones de opción tratan cada una de la proporcionalidad entre dos propiedades del gas, mientras las otras dos propiedades se mantienen constantes. Mueva el control deslizante de una de las dos propiedades variables: se calcula el nuevo valor de la otra y el dibujo cambia en consecuencia. La quinta opción trata de la fórmula combinada de la ley de los gases ideales, «P·V = n·R·T», donde R es la constante universal de los gases, «8,314 kPa·L·mol–1·K–1». En este modo, elija en la lista desplegable la propiedad que quiere calcular, ajuste las otras tres propiedades con los controles deslizantes y pulse el botón «Calcular» para hacer el cálculo.</translation>
-    </message>
-    <message>
-        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation>Los límites de los controles deslizantes están elegidos de modo que, partiendo de las condiciones normales («T = 273,15 K y P = 101,325 kPa: 22,4 L contienen 1 mol de gas»), los límites del control de una de dos propiedades proporcionales se correspondan con los límites del control de la otra. Para que esto se cumpla en las cuatro leyes básicas, los límites del control de temperatura cambian al pasar de una ley a otra. La orden «Restablecer» del menú «Archivo» devuelve el gas a las condiciones normales. Fuera de las condiciones normales, el valor de una propiedad puede quedar fuera de los límites de su control: la etiqueta del control se vuelve entonces roja, lo que significa que la posición del control ya no corresponde al valor. Esto no afecta ni a los demás controles, ni al cálculo, ni al dibujo; pero hacer clic en un control con la etiqueta roja hace saltar el valor de su propiedad al mínimo o al máximo del control.</translation>
+        <translation>Kinetra es una aplicación de química sobre las leyes de los gases ideales. Calcula el valor de las magnitudes del gas (volumen, presión, temperatura y cantidad de sustancia) y muestra gráficamente cómo la variación de una de ellas afecta a las demás.</translation>
     </message>
     <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
@@ -337,11 +321,7 @@
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
-        <translation>Kinetra no incluye ningún texto de ayuda sobre los gases ideales en sí. Al dejar el puntero del ratón sobre un botón de opción se muestra la fórmula de su ley, y en el recuadro situado bajo los botones de opción aparece una breve descripción de la ley. Para más detalles, consulte un libro de química, por ejemplo un manual de química general: su amplia cobertura, sus numerosos ejercicios y sus ejemplos de química en la vida cotidiana lo convierten en un buen compañero.</translation>
-    </message>
-    <message>
-        <source>The Ideal Gases Law</source>
-        <translation>Las leyes de los gases ideales</translation>
+        <translation>Kinetra no incluye ningún texto de ayuda sobre los gases ideales en sí. Al dejar el puntero del ratón sobre un botón de opción se muestra la fórmula de su ley, y en el recuadro situado bajo los botones de opción aparece una breve descripción de la ley. Para más detalles, consulte un libro de química, por ejemplo un manual de química general: la amplitud de sus contenidos, sus numerosos ejercicios y sus ejemplos de química en la vida cotidiana lo convierten en una buena obra de consulta.</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
@@ -357,7 +337,7 @@
     </message>
     <message>
         <source>Amontons’s law (Gay-Lussac’s law): The pressure of a given amount of gas is directly proportional to its temperature on the kelvin scale when the volume is held constant.</source>
-        <translation>Ley de Gay-Lussac (ley de Amontons): a volumen constante, la presión de una cantidad dada de gas es directamente proporcional a su temperatura en la escala kelvin.</translation>
+        <translation>Ley de Gay-Lussac (ley de Amontons): a volumen constante, la presión de una cantidad dada de gas es directamente proporcional a su temperatura en la escala Kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Pressure&quot; track bar to change gas pressure and calculate corresponding gas temperature.</source>
@@ -369,7 +349,7 @@
     </message>
     <message>
         <source>Charles’s law: The volume of a given amount of gas is directly proportional to its temperature on the kelvin scale when the pressure is held constant.</source>
-        <translation>Ley de Charles: a presión constante, el volumen de una cantidad dada de gas es directamente proporcional a su temperatura en la escala kelvin.</translation>
+        <translation>Ley de Charles: a presión constante, el volumen de una cantidad dada de gas es directamente proporcional a su temperatura en la escala Kelvin.</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas temperature.</source>
@@ -397,7 +377,7 @@
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation>En la lista «Valor a calcular», elija la propiedad del gas que quiere determinar. Ajuste con los controles deslizantes los valores de las demás propiedades y pulse después el botón «Calcular» para hacer el cálculo.</translation>
+        <translation>En la lista «Magnitud buscada», elija la magnitud del gas que quiere determinar. Ajuste con los controles deslizantes los valores de las demás magnitudes y pulse después el botón «Calcular» para hacer el cálculo.</translation>
     </message>
     <message>
         <source>Gas law</source>
@@ -413,15 +393,15 @@
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value would have had to be divided by zero. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>No se han podido calcular los nuevos valores del gas: habría que haber dividido un valor por cero. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+        <translation>No se han podido calcular los nuevos valores del gas: habría sido necesario dividir un valor entre cero. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value became too large to show, or had no valid result. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>No se han podido calcular los nuevos valores del gas: un valor se hizo demasiado grande para mostrarlo o no tenía un resultado válido. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+        <translation>No se han podido calcular los nuevos valores del gas: un valor se ha hecho demasiado grande para mostrarlo o no tiene un resultado válido. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
     </message>
     <message>
         <source>The new values of the gas could not be worked out: a value became too large to work with. Your last change was undone, so the window shows the values from before it.</source>
-        <translation>No se han podido calcular los nuevos valores del gas: un valor se hizo demasiado grande para calcular con él. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
+        <translation>No se han podido calcular los nuevos valores del gas: un valor se ha hecho demasiado grande para calcular con él. Su último cambio se ha deshecho, así que la ventana muestra los valores de antes.</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -500,12 +480,8 @@
         <translation>¿Desea guardar las mediciones antes de salir?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
-        <translation>Mediciones registradas sin guardar: %1. Si no se guardan, se perderán.</translation>
-    </message>
-    <message>
         <source>The measurements could not be saved to %1.</source>
-        <translation>No se pudieron guardar las mediciones en %1.</translation>
+        <translation>No se han podido guardar las mediciones en %1.</translation>
     </message>
     <message>
         <source>%1
@@ -539,15 +515,15 @@ La tabla se conserva tal como estaba.</translation>
     </message>
     <message>
         <source>Gas 1 pressure</source>
-        <translation>Presión del gas 1</translation>
+        <translation>Presión parcial del gas 1</translation>
     </message>
     <message>
         <source>Gas 2 pressure</source>
-        <translation>Presión del gas 2</translation>
+        <translation>Presión parcial del gas 2</translation>
     </message>
     <message>
         <source>%1 at %2 and %3</source>
-        <translation>%1 a %2 y %3</translation>
+        <translation>%1 con %2 y %3</translation>
     </message>
     <message>
         <source>Present state</source>
@@ -566,38 +542,6 @@ La tabla se conserva tal como estaba.</translation>
         <translation>Cifras omitidas</translation>
     </message>
     <message>
-        <source>Shown cut; the whole value is %1</source>
-        <translation>Mostrado recortado; el valor completo es %1</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
-        <translation>Este cambio no se hizo: el gas quedaría con un volumen de cero o menos, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
-        <translation>Este cambio no se hizo: el gas quedaría con una presión de cero o menos, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
-        <translation>Este cambio no se hizo: el gas se enfriaría hasta el cero absoluto o por debajo, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
-        <translation>Este cambio no se hizo: no quedaría nada de gas, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
-        <translation>Este cambio no se hizo: el gas 1 tendría una cantidad menor que cero, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
-        <translation>Este cambio no se hizo: el gas 2 tendría una cantidad menor que cero, lo cual es imposible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
-        <translation>Este cambio no se hizo: las cantidades del gas 1 y del gas 2 ya no sumarían el total, lo cual es imposible.</translation>
-    </message>
-    <message>
         <source>Everything stays as it was.</source>
         <translation>Todo sigue como estaba.</translation>
     </message>
@@ -606,16 +550,100 @@ La tabla se conserva tal como estaba.</translation>
         <translation>¿Desea borrar todas las mediciones?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
-        <translation>Mediciones registradas sin guardar: %1. Si borra la tabla, se perderán.</translation>
-    </message>
-    <message>
         <source>The diagram could not be opened: %1</source>
-        <translation>No se pudo abrir el diagrama: %1</translation>
+        <translation>No se ha podido abrir el diagrama: %1</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes were written.</source>
-        <translation>Solo se escribieron %1 de %2 bytes.</translation>
+        <translation>Solo se han escrito %1 de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Quit Kinetra</source>
+        <translation>Salir de Kinetra</translation>
+    </message>
+    <message>
+        <source>Discard rows</source>
+        <translation>Descartar las mediciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. Without saving it is lost.</source>
+        <translation>
+            <numerusform>%n medición registrada no se ha guardado. Si no se guarda, se perderá.</numerusform>
+            <numerusform>%n mediciones registradas no se han guardado. Si no se guardan, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. Without saving they are lost.</source>
+        <translation>
+            <numerusform>%n medición registrada no se ha guardado. Si no se guarda, se perderá.</numerusform>
+            <numerusform>%n mediciones registradas no se han guardado. Si no se guardan, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. If you clear the table, it is lost.</source>
+        <translation>
+            <numerusform>%n medición registrada no se ha guardado. Si borra la tabla, se perderá.</numerusform>
+            <numerusform>%n mediciones registradas no se han guardado. Si borra la tabla, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. If you clear the table, they are lost.</source>
+        <translation>
+            <numerusform>%n medición registrada no se ha guardado. Si borra la tabla, se perderá.</numerusform>
+            <numerusform>%n mediciones registradas no se han guardado. Si borra la tabla, se perderán.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortened; the full value is %1</source>
+        <translation>Mostrado abreviado; el valor completo es %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: el gas quedaría con un volumen de cero o menos, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: el gas quedaría con una presión de cero o menos, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: el gas se enfriaría hasta el cero absoluto o por debajo, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: no quedaría nada de gas, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: el gas 1 tendría una cantidad menor que cero, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: el gas 2 tendría una cantidad menor que cero, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which is impossible.</source>
+        <translation>Este cambio no se ha aplicado: las cantidades del gas 1 y del gas 2 ya no sumarían el total, lo cual es imposible.</translation>
+    </message>
+    <message>
+        <source>V = k·1/P</source>
+        <translation>V = k·1/P</translation>
+    </message>
+    <message>
+        <source>Boyle’s law</source>
+        <translation>Boyle-Mariotte</translation>
+    </message>
+    <message>
+        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V&#xa0;=&#xa0;n·R·T&quot;, where R is the universal gas constant, &quot;8.314&#xa0;kPa·L·mol⁻¹·K⁻¹&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
+        <translation>Los cuatro primeros botones de opción tratan, cada uno, de la proporcionalidad entre dos magnitudes del gas, mientras las otras dos magnitudes se mantienen constantes. Mueva el control deslizante de una de las dos magnitudes variables: se calcula el nuevo valor de la otra y el dibujo cambia en consecuencia. El quinto botón trata de la fórmula combinada de la ley de los gases ideales, «P·V&#xa0;=&#xa0;n·R·T», donde R es la constante universal de los gases, «8,314&#xa0;kPa·L·mol⁻¹·K⁻¹». En este modo, elija en la lista desplegable la magnitud que quiere calcular, ajuste las otras tres magnitudes con los controles deslizantes y pulse el botón «Calcular» para hacer el cálculo.</translation>
+    </message>
+    <message>
+        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T&#xa0;=&#xa0;273.15&#xa0;K and P&#xa0;=&#xa0;101.325&#xa0;kPa, 22.4&#xa0;L contain 1&#xa0;mol of gas&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; command in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
+        <translation>Los límites de los controles deslizantes están elegidos de modo que, partiendo de las condiciones normales («T&#xa0;=&#xa0;273,15&#xa0;K y P&#xa0;=&#xa0;101,325&#xa0;kPa: 22,4&#xa0;L contienen 1&#xa0;mol de gas»), los límites del control de una de dos magnitudes proporcionales se correspondan con los límites del control de la otra. Para que esto se cumpla en las cuatro leyes básicas, los límites del control de temperatura cambian al pasar de una ley a otra. La orden «Restablecer» del menú «Archivo» devuelve el gas a las condiciones normales. Fuera de las condiciones normales, el valor de una magnitud puede quedar fuera de los límites de su control: la etiqueta del control se vuelve entonces roja, lo que significa que la posición del control ya no corresponde al valor. Esto no afecta ni a los demás controles, ni al cálculo, ni al dibujo; pero hacer clic en un control con la etiqueta roja hace saltar el valor de su magnitud al mínimo o al máximo del control.</translation>
+    </message>
+    <message>
+        <source>The Ideal Gas Laws</source>
+        <translation>Las leyes de los gases ideales</translation>
     </message>
 </context>
 <context>
@@ -642,7 +670,7 @@ La tabla se conserva tal como estaba.</translation>
     </message>
     <message>
         <source>Pupils pick one of Boyle&apos;s, Amontons&apos;s, Charles&apos;s or Avogadro&apos;s laws and move a slider to see the coupled property follow, or use the combined ideal gas law to compute any one property from the other three.</source>
-        <translation>Los alumnos eligen la ley de Boyle-Mariotte, de Gay-Lussac, de Charles o de Avogadro y mueven un control deslizante para ver cómo sigue la propiedad acoplada, o usan la ley combinada de los gases ideales para calcular una propiedad a partir de las otras tres.</translation>
+        <translation>Los alumnos eligen la ley de Boyle-Mariotte, de Gay-Lussac, de Charles o de Avogadro y mueven un control deslizante para ver cómo sigue la magnitud relacionada, o usan la ley de los gases ideales para calcular una magnitud a partir de las otras tres.</translation>
     </message>
 </context>
 </TS>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Value to be calculated</source>
-        <translation>Valeur à calculer</translation>
+        <translation>Grandeur à calculer</translation>
     </message>
     <message>
         <source>Calculate</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>About notice</source>
-        <translation>Notice «&#xa0;À propos&#xa0;»</translation>
+        <translation>Fenêtre «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <source>%1 blue circle (gas 1)</source>
@@ -196,10 +196,6 @@
         <translation>La loi des gaz parfaits</translation>
     </message>
     <message>
-        <source>V = k ·1/P)</source>
-        <translation>V = k·1/P</translation>
-    </message>
-    <message>
         <source>P = k·T</source>
         <translation>P = k·T</translation>
     </message>
@@ -221,7 +217,7 @@
     </message>
     <message>
         <source>Version 1.0, released in March 2018</source>
-        <translation>Version 1.0, parue en mars 2018</translation>
+        <translation>Version 1.0, publiée en mars 2018</translation>
     </message>
     <message>
         <source>Volume</source>
@@ -237,7 +233,7 @@
     </message>
     <message>
         <source>Gas quantity</source>
-        <translation>Quantité</translation>
+        <translation>Quantité de matière</translation>
     </message>
     <message>
         <source>File</source>
@@ -260,24 +256,20 @@
         <translation>À propos</translation>
     </message>
     <message>
-        <source> Boyle’s law</source>
-        <translation> Boyle-Mariotte</translation>
-    </message>
-    <message>
         <source>Amontons’s law</source>
-        <translation>Loi de Gay-Lussac</translation>
+        <translation>Gay-Lussac</translation>
     </message>
     <message>
         <source>Charles’s law</source>
-        <translation>Loi de Charles</translation>
+        <translation>Charles</translation>
     </message>
     <message>
         <source>Avogadro’s law</source>
-        <translation>Loi d’Avogadro</translation>
+        <translation>Avogadro</translation>
     </message>
     <message>
         <source>Ideal gas law</source>
-        <translation>Loi des gaz parfaits</translation>
+        <translation>Gaz parfaits</translation>
     </message>
     <message>
         <source>Volume (L)</source>
@@ -301,7 +293,7 @@
     </message>
     <message>
         <source>Total gas</source>
-        <translation>Gaz total</translation>
+        <translation>Qté totale</translation>
     </message>
     <message>
         <source>Gas 1 (blue)</source>
@@ -324,24 +316,12 @@
         <translation>Kinetra est une application de chimie consacrée aux lois des gaz parfaits. Elle calcule la valeur des grandeurs du gaz (volume, pression, température et quantité de matière) et montre graphiquement comment la variation de l’une d’elles agit sur les autres.</translation>
     </message>
     <message>
-        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V = n·R·T&quot;, where R is the universal gas constant, &quot;8.314 kPa·L·mol–1·K–1&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation>Les quatre premiers boutons d’option portent chacun sur la proportionnalité entre deux grandeurs du gaz, les deux autres grandeurs restant constantes. Déplacez le curseur de l’une des deux grandeurs variables&#xa0;: la nouvelle valeur de l’autre est calculée et le dessin change en conséquence. Le cinquième bouton porte sur la formule générale de la loi des gaz parfaits, «&#xa0;P·V = n·R·T&#xa0;», où R est la constante universelle des gaz parfaits, «&#xa0;8,314 kPa·L·mol–1·K–1&#xa0;». Dans ce mode, choisissez dans la liste déroulante la grandeur à calculer, réglez les trois autres grandeurs avec les curseurs et cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
-    </message>
-    <message>
-        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; button in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
-        <translation>Les limites des curseurs sont choisies de sorte que, en partant des conditions normales («&#xa0;T = 273,15 K et P = 101,325 kPa&#xa0;: 22,4 L contiennent 1 mol de gaz&#xa0;»), les limites du curseur de l’une de deux grandeurs proportionnelles correspondent aux limites du curseur de l’autre. Pour que cela vaille pour les quatre lois de base, les limites du curseur de température changent quand on passe d’une loi à une autre. La commande «&#xa0;Réinitialiser&#xa0;» du menu «&#xa0;Fichier&#xa0;» ramène le gaz aux conditions normales. Hors des conditions normales, la valeur d’une grandeur peut sortir des limites de son curseur&#xa0;: l’étiquette du curseur devient alors rouge, ce qui signifie que la position du curseur ne correspond plus à la valeur. Cela n’affecte ni les autres curseurs, ni le calcul, ni le dessin&#xa0;; mais un clic sur un curseur à l’étiquette rouge fait sauter la valeur de sa grandeur au minimum ou au maximum du curseur.</translation>
-    </message>
-    <message>
         <source>The drawing has limits too. When the temperature or the pressure goes below the minimum or above the maximum of the thermometer or the barometer, a red bar is shown. When the volume becomes too large for the molecules to fit in the area set aside on the window, or the number of molecules exceeds a fixed maximum, an error icon is shown. In all these cases only the drawing is affected: the calculations go on normally and the values shown are the correct ones.</source>
         <translation>Le dessin a lui aussi des limites. Quand la température ou la pression passe sous le minimum ou au-dessus du maximum du thermomètre ou du baromètre, une barre rouge s’affiche. Quand le volume devient trop grand pour que les molécules tiennent dans la zone qui leur est réservée dans la fenêtre, ou que le nombre de molécules dépasse un maximum fixé, une icône d’erreur s’affiche. Dans tous ces cas, seul le dessin est touché&#xa0;: les calculs se poursuivent normalement et les valeurs affichées sont les bonnes.</translation>
     </message>
     <message>
         <source>Kinetra includes no help text about ideal gases as such. Resting the mouse pointer on a radio button shows the formula of its law, and a brief description of the law is shown in the box below the radio buttons. For details, see a chemistry book, for example a general chemistry textbook: its broad coverage, its many exercises and its examples of chemistry in everyday life make it a good companion.</source>
-        <translation>Kinetra ne contient pas d’aide sur les gaz parfaits en tant que tels. Laisser le pointeur de la souris sur un bouton d’option affiche la formule de sa loi, et une brève description de la loi apparaît dans la zone située sous les boutons d’option. Pour en savoir plus, consultez un livre de chimie, par exemple un manuel de chimie générale&#xa0;: sa large couverture, ses nombreux exercices et ses exemples de chimie de la vie quotidienne en font un bon compagnon.</translation>
-    </message>
-    <message>
-        <source>The Ideal Gases Law</source>
-        <translation>Les lois des gaz parfaits</translation>
+        <translation>Kinetra ne contient pas d’aide sur les gaz parfaits en tant que tels. Laisser le pointeur de la souris sur un bouton d’option affiche la formule de sa loi, et une brève description de la loi apparaît dans la zone située sous les boutons d’option. Pour en savoir plus, consultez un livre de chimie, par exemple un manuel de chimie générale&#xa0;: l’étendue des sujets traités, ses nombreux exercices et ses exemples de chimie de la vie quotidienne en font un excellent ouvrage de référence.</translation>
     </message>
     <message>
         <source>Boyle’s law: The volume of a given amount of gas held at constant temperature is inversely proportional to the pressure under which it is measured.</source>
@@ -381,7 +361,7 @@
     </message>
     <message>
         <source>Avogadro’s law: For a confined gas, the volume and number of moles are directly proportional if the pressure and temperature both remain constant.</source>
-        <translation>Loi d’Avogadro&#xa0;: à pression et température constantes, le volume d’un gaz enfermé est proportionnel à sa quantité de matière (nombre de moles).</translation>
+        <translation>Loi d’Avogadro (ou d’Avogadro-Ampère)&#xa0;: à pression et température constantes, le volume d’un gaz enfermé est proportionnel à sa quantité de matière (nombre de moles).</translation>
     </message>
     <message>
         <source>Use &quot;Volume&quot; track bar to change gas volume and calculate corresponding gas quantity (number of moles).</source>
@@ -397,7 +377,7 @@
     </message>
     <message>
         <source>In the &quot;Value to be calculated&quot; combobox, choose the gas property you want to determine. Use the track bars to assign values to the other gas properties. When done, push the &quot;Calculate&quot; button to do the calculation.</source>
-        <translation>Dans la liste «&#xa0;Valeur à calculer&#xa0;», choisissez la grandeur du gaz à déterminer. Réglez les autres grandeurs avec les curseurs, puis cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
+        <translation>Dans la liste «&#xa0;Grandeur à calculer&#xa0;», choisissez la grandeur du gaz à déterminer. Réglez les autres grandeurs avec les curseurs, puis cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
     </message>
     <message>
         <source>Gas law</source>
@@ -429,7 +409,7 @@
     </message>
     <message>
         <source>Out of date: press Calculate</source>
-        <translation>Périmé&#xa0;: cliquez sur «&#xa0;Calculer&#xa0;»</translation>
+        <translation>Valeur non à jour&#xa0;: cliquez sur «&#xa0;Calculer&#xa0;»</translation>
     </message>
     <message>
         <source>View menu</source>
@@ -500,10 +480,6 @@
         <translation>Voulez-vous enregistrer les mesures avant de quitter&#xa0;?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. Without saving they are lost.</source>
-        <translation>Mesures relevées non enregistrées&#xa0;: %1. Sans enregistrement, elles seront perdues.</translation>
-    </message>
-    <message>
         <source>The measurements could not be saved to %1.</source>
         <translation>Les mesures n’ont pas pu être enregistrées dans %1.</translation>
     </message>
@@ -539,15 +515,15 @@ Le tableau reste inchangé.</translation>
     </message>
     <message>
         <source>Gas 1 pressure</source>
-        <translation>Pression du gaz 1</translation>
+        <translation>Pression partielle du gaz 1</translation>
     </message>
     <message>
         <source>Gas 2 pressure</source>
-        <translation>Pression du gaz 2</translation>
+        <translation>Pression partielle du gaz 2</translation>
     </message>
     <message>
         <source>%1 at %2 and %3</source>
-        <translation>%1 à %2 et %3</translation>
+        <translation>%1 pour %2 et %3</translation>
     </message>
     <message>
         <source>Present state</source>
@@ -566,38 +542,6 @@ Le tableau reste inchangé.</translation>
         <translation>Chiffres omis</translation>
     </message>
     <message>
-        <source>Shown cut; the whole value is %1</source>
-        <translation>Affichage tronqué&#xa0;; la valeur entière est %1</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a volume of zero or less, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: le gaz aurait un volume nul ou négatif, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave the gas a pressure of zero or less, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: le gaz aurait une pression nulle ou négative, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would cool the gas to absolute zero or below, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: le gaz serait refroidi jusqu’au zéro absolu ou en dessous, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would leave no gas at all, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: il ne resterait plus du tout de gaz, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 1 an amount below zero, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: le gaz 1 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: it would give gas 2 an amount below zero, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: le gaz 2 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
-    </message>
-    <message>
-        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which cannot be.</source>
-        <translation>Cette modification n’a pas été faite&#xa0;: les quantités du gaz 1 et du gaz 2 ne donneraient plus le total, ce qui est impossible.</translation>
-    </message>
-    <message>
         <source>Everything stays as it was.</source>
         <translation>Tout reste comme avant.</translation>
     </message>
@@ -606,16 +550,100 @@ Le tableau reste inchangé.</translation>
         <translation>Voulez-vous effacer toutes les mesures&#xa0;?</translation>
     </message>
     <message>
-        <source>Recorded measurements that have not been saved: %1. If you clear the table, they are lost.</source>
-        <translation>Mesures relevées non enregistrées&#xa0;: %1. Si vous effacez le tableau, elles seront perdues.</translation>
-    </message>
-    <message>
         <source>The diagram could not be opened: %1</source>
-        <translation>Le diagramme n’a pas pu être ouvert : %1</translation>
+        <translation>Le diagramme n’a pas pu être ouvert&#xa0;: %1</translation>
     </message>
     <message>
         <source>Only %1 of %2 bytes were written.</source>
         <translation>Seuls %1 octets sur %2 ont été écrits.</translation>
+    </message>
+    <message>
+        <source>Quit Kinetra</source>
+        <translation>Quitter Kinetra</translation>
+    </message>
+    <message>
+        <source>Discard rows</source>
+        <translation>Abandonner les mesures</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. Without saving it is lost.</source>
+        <translation>
+            <numerusform>%n mesure relevée n’a pas été enregistrée. Sans enregistrement, elle sera perdue.</numerusform>
+            <numerusform>%n mesures relevées n’ont pas été enregistrées. Sans enregistrement, elles seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. Without saving they are lost.</source>
+        <translation>
+            <numerusform>%n mesure relevée n’a pas été enregistrée. Sans enregistrement, elle sera perdue.</numerusform>
+            <numerusform>%n mesures relevées n’ont pas été enregistrées. Sans enregistrement, elles seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurement has not been saved. If you clear the table, it is lost.</source>
+        <translation>
+            <numerusform>%n mesure relevée n’a pas été enregistrée. Si vous effacez le tableau, elle sera perdue.</numerusform>
+            <numerusform>%n mesures relevées n’ont pas été enregistrées. Si vous effacez le tableau, elles seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n recorded measurements have not been saved. If you clear the table, they are lost.</source>
+        <translation>
+            <numerusform>%n mesure relevée n’a pas été enregistrée. Si vous effacez le tableau, elle sera perdue.</numerusform>
+            <numerusform>%n mesures relevées n’ont pas été enregistrées. Si vous effacez le tableau, elles seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Shortened; the full value is %1</source>
+        <translation>Affichage raccourci&#xa0;; la valeur complète est %1</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a volume of zero or less, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: le gaz aurait un volume nul ou négatif, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave the gas a pressure of zero or less, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: le gaz aurait une pression nulle ou négative, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would cool the gas to absolute zero or below, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: le gaz serait refroidi jusqu’au zéro absolu ou en dessous, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would leave no gas at all, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: il ne resterait plus du tout de gaz, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 1 an amount below zero, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: le gaz 1 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: it would give gas 2 an amount below zero, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: le gaz 2 aurait une quantité inférieure à zéro, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>This change was not made: the amounts of gas 1 and gas 2 would no longer add up to the total, which is impossible.</source>
+        <translation>Cette modification n’a pas été effectuée&#xa0;: les quantités du gaz 1 et du gaz 2 ne donneraient plus le total, ce qui est impossible.</translation>
+    </message>
+    <message>
+        <source>V = k·1/P</source>
+        <translation>V = k·1/P</translation>
+    </message>
+    <message>
+        <source>Boyle’s law</source>
+        <translation>Boyle-Mariotte</translation>
+    </message>
+    <message>
+        <source>The first four options of the radio buttons each concern the proportionality between two gas properties, while the other two properties are held constant. Move the slider of one of the two variable properties: the new value of the other one is calculated and the drawing changes accordingly. The fifth option concerns the combined formula of the ideal gas law, &quot;P·V&#xa0;=&#xa0;n·R·T&quot;, where R is the universal gas constant, &quot;8.314&#xa0;kPa·L·mol⁻¹·K⁻¹&quot;. In this mode, choose in the drop-down list the property to calculate, set the other three properties with the sliders and push the &quot;Calculate&quot; button to do the calculation.</source>
+        <translation>Les quatre premiers boutons d’option portent chacun sur la proportionnalité entre deux grandeurs du gaz, les deux autres grandeurs restant constantes. Déplacez le curseur de l’une des deux grandeurs variables&#xa0;: la nouvelle valeur de l’autre est calculée et le dessin change en conséquence. Le cinquième bouton porte sur la formule générale de la loi des gaz parfaits, «&#xa0;P·V&#xa0;=&#xa0;n·R·T&#xa0;», où R est la constante universelle des gaz parfaits, «&#xa0;8,314&#xa0;kPa·L·mol⁻¹·K⁻¹&#xa0;». Dans ce mode, choisissez dans la liste déroulante la grandeur à calculer, réglez les trois autres grandeurs avec les curseurs et cliquez sur le bouton «&#xa0;Calculer&#xa0;» pour effectuer le calcul.</translation>
+    </message>
+    <message>
+        <source>The limits of the sliders are chosen so that, starting from standard conditions (&quot;T&#xa0;=&#xa0;273.15&#xa0;K and P&#xa0;=&#xa0;101.325&#xa0;kPa, 22.4&#xa0;L contain 1&#xa0;mol of gas&quot;), the limits of the slider of one of two proportional properties correspond to the limits of the slider of the other one. So that this holds for all four basic laws, the limits of the temperature slider change when you pass from one law to another. The &quot;Reset&quot; command in the &quot;File&quot; menu returns the gas to standard conditions. Away from standard conditions, the value of a property may fall outside the limits of its slider: the label of the slider then turns red, meaning that the position of the slider no longer matches the value. This affects neither the other sliders, nor the calculation, nor the drawing; but clicking a slider with a red label makes the value of its property jump to the minimum or maximum of the slider.</source>
+        <translation>Les limites des curseurs sont choisies de sorte que, en partant des conditions normales («&#xa0;T&#xa0;=&#xa0;273,15&#xa0;K et P&#xa0;=&#xa0;101,325&#xa0;kPa&#xa0;: 22,4&#xa0;L contiennent 1&#xa0;mol de gaz&#xa0;»), les limites du curseur de l’une de deux grandeurs proportionnelles correspondent aux limites du curseur de l’autre. Pour que cela vaille pour les quatre lois de base, les limites du curseur de température changent quand on passe d’une loi à une autre. La commande «&#xa0;Réinitialiser&#xa0;» du menu «&#xa0;Fichier&#xa0;» ramène le gaz aux conditions normales. Hors des conditions normales, la valeur d’une grandeur peut sortir des limites de son curseur&#xa0;: l’étiquette du curseur devient alors rouge, ce qui signifie que la position du curseur ne correspond plus à la valeur. Cela n’affecte ni les autres curseurs, ni le calcul, ni le dessin&#xa0;; mais un clic sur un curseur à l’étiquette rouge fait sauter la valeur de sa grandeur au minimum ou au maximum du curseur.</translation>
+    </message>
+    <message>
+        <source>The Ideal Gas Laws</source>
+        <translation>Les lois des gaz parfaits</translation>
     </message>
 </context>
 <context>

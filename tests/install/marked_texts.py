@@ -14,7 +14,7 @@ import xml.etree.ElementTree as ET
 CONTEXT = "Kinetra"
 # The marks whose second argument is the text: KT_TEXT in the layers without Qt, Qt's own in
 # the view.
-MARK = re.compile(r'\b(KT_TEXT|QT_TRANSLATE_NOOP|translate)\(\s*"' + CONTEXT + r'"\s*,')
+MARK = re.compile(r'\b(KT_TEXT|QT_TRANSLATE_N?_NOOP|translate)\(\s*"' + CONTEXT + r'"\s*,')
 SIMPLE = {"n": "\n", "r": "\r", "t": "\t", "a": "\a", "b": "\b", "f": "\f", "v": "\v",
           "\\": "\\", "'": "'", '"': '"', "?": "?"}
 

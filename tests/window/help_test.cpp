@@ -54,7 +54,7 @@ void HelpTest::helpWindowLayout() {
     Program p;
     const TfHelp& h = *fHelp;
     QCOMPARE(h.Name, std::string("fHelp"));
-    QCOMPARE(h.Caption, std::string("The Ideal Gases Law"));
+    QCOMPARE(h.Caption, std::string("The Ideal Gas Laws"));
     QCOMPARE(h.Left, 414);
     QCOMPARE(h.Top, 189);
     QCOMPARE(h.ClientWidth, 1042);
@@ -87,11 +87,14 @@ void HelpTest::helpText_data() {
     QTest::addColumn<QString>("phrase");
 
     QTest::newRow("introduction names the program") << 0 << "Kinetra";
-    QTest::newRow("the ideal gas formula") << 1 << "\"P·V = n·R·T\"";
-    QTest::newRow("the gas constant with en dashes") << 1 << "\"8.314 kPa·L·mol–1·K–1\"";
+    // No-break spaces (U+00A0) keep a formula whole and each number with its unit.
+    QTest::newRow("the ideal gas formula") << 1 << "\"P·V\u00a0=\u00a0n·R·T\"";
+    QTest::newRow("the gas constant with superscript exponents")
+        << 1 << "\"8.314\u00a0kPa·L·mol⁻¹·K⁻¹\"";
     QTest::newRow("the Calculate button") << 1 << "\"Calculate\"";
     QTest::newRow("standard conditions")
-        << 2 << "\"T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of gaz\"";
+        << 2 << "\"T\u00a0=\u00a0273.15\u00a0K and P\u00a0=\u00a0101.325\u00a0kPa, 22.4\u00a0L contain "
+                "1\u00a0mol of gas\"";
     QTest::newRow("the Reset command") << 2 << "\"Reset\"";
     QTest::newRow("the File menu") << 2 << "\"File\"";
     QTest::newRow("red label") << 2 << "red";
@@ -117,8 +120,8 @@ void HelpTest::helpTextLines() {
         QVERIFY(!Line(*fHelp, i).contains('\r') && !Line(*fHelp, i).contains('\n'));
     }
     QCOMPARE(lines.back(), std::string());
-    // The en dash is U+2013, not a hyphen.
-    QVERIFY(Line(*fHelp, 1).contains(QChar(0x2013)));
+    // The exponents are superscripts, the minus U+207B, not a dash and a digit.
+    QVERIFY(Line(*fHelp, 1).contains(QString::fromUtf8("mol\u207b\u00b9")));
 }
 
 void HelpTest::helpToggles() {

@@ -1,6 +1,7 @@
 // The error box: the program's one way of telling the user about an error.
 #include "error_box.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
@@ -18,6 +19,10 @@ bool ShowErrorBox(QWidget* parent, const QString& message) noexcept {
         QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message,
                         QMessageBox::Ok | QMessageBox::Abort, parent);
         box.setObjectName(QStringLiteral("errorBox"));
+        // Qt's word for Abort is Cancel in some languages ("Abbrechen"), yet this button ends
+        // the program: it says so in the program's own words, and keeps Abort's role.
+        box.button(QMessageBox::Abort)
+            ->setText(QCoreApplication::translate("Kinetra", "Quit Kinetra"));
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Ok);
         return box.exec() == QMessageBox::Abort;

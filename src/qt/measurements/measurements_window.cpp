@@ -40,13 +40,22 @@ constexpr const char* kSave = QT_TRANSLATE_NOOP("Kinetra", "&Save as CSV\u2026")
 constexpr const char* kSuggestedFile = QT_TRANSLATE_NOOP("Kinetra", "measurements.csv");
 constexpr const char* kUnsavedQuestion =
     QT_TRANSLATE_NOOP("Kinetra", "Do you want to save the measurements before you exit?");
-constexpr const char* kUnsavedDetail = QT_TRANSLATE_NOOP(
-    "Kinetra", "Recorded measurements that have not been saved: %1. Without saving they are lost.");
+// Qt's Discard reads as "ignore" in some languages ("Ne pas tenir compte"); the button says
+// what it throws away.
+constexpr const char* kDiscard = QT_TRANSLATE_NOOP("Kinetra", "Discard rows");
+// English writes one and many in two texts; each language gives both its own plural forms.
+constexpr const char* kUnsavedDetail[] = {
+    QT_TRANSLATE_N_NOOP("Kinetra",
+                        "%n recorded measurement has not been saved. Without saving it is lost."),
+    QT_TRANSLATE_N_NOOP("Kinetra", "%n recorded measurements have not been saved. Without saving "
+                                   "they are lost.")};
 constexpr const char* kClearQuestion =
     QT_TRANSLATE_NOOP("Kinetra", "Do you want to clear all measurements?");
-constexpr const char* kClearDetail =
-    QT_TRANSLATE_NOOP("Kinetra", "Recorded measurements that have not been saved: %1. If you "
-                                 "clear the table, they are lost.");
+constexpr const char* kClearDetail[] = {
+    QT_TRANSLATE_N_NOOP("Kinetra", "%n recorded measurement has not been saved. If you clear the "
+                                   "table, it is lost."),
+    QT_TRANSLATE_N_NOOP("Kinetra", "%n recorded measurements have not been saved. If you clear the "
+                                   "table, they are lost.")};
 constexpr const char* kSaveFailed =
     QT_TRANSLATE_NOOP("Kinetra", "The measurements could not be saved to %1.");
 constexpr const char* kSaveFailedDetail =
@@ -57,6 +66,12 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::Window
                                    Qt::WindowCloseButtonHint;
 
 QString Text(const char* text) { return QCoreApplication::translate(kTextContext, text); }
+
+// The count of unsaved rows in one of the two texts, in the shown language's plural form.
+QString CountText(const char* const (&texts)[2], std::size_t count) {
+    const int n = static_cast<int>(count);
+    return QCoreApplication::translate(kTextContext, texts[n == 1 ? 0 : 1], nullptr, n);
+}
 
 QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(Text(caption), parent);
@@ -195,7 +210,8 @@ SaveAnswer MeasurementsWindowView::AskSave() {
                     Text(kUnsavedQuestion),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &main_);
     box.setObjectName(QStringLiteral("saveQuestion"));
-    box.setInformativeText(Text(kUnsavedDetail).arg(form_.Table.Unsaved()));
+    box.setInformativeText(CountText(kUnsavedDetail, form_.Table.Unsaved()));
+    box.button(QMessageBox::Discard)->setText(Text(kDiscard));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
@@ -210,7 +226,7 @@ bool MeasurementsWindowView::AskClear() {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                     Text(kClearQuestion), QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("clearQuestion"));
-    box.setInformativeText(Text(kClearDetail).arg(form_.Table.Unsaved()));
+    box.setInformativeText(CountText(kClearDetail, form_.Table.Unsaved()));
     QPushButton* clear = box.addButton(Text(kClear), QMessageBox::DestructiveRole);
     clear->setObjectName(QStringLiteral("clearAll"));
     // Enter keeps the rows: clearing them is the answer that cannot be taken back.

@@ -219,7 +219,7 @@ void ReadoutFit::Show(const QRect& geometry, const QFont& font, bool cut) {
     const QString tip = own + edit_->text();
     if (edit_->toolTip() != tip) edit_->setToolTip(tip);
     const QString description =
-        own + QCoreApplication::translate("Kinetra", "Shown cut; the whole value is %1")
+        own + QCoreApplication::translate("Kinetra", "Shortened; the full value is %1")
                   .arg(edit_->text());
     if (edit_->accessibleDescription() != description) edit_->setAccessibleDescription(description);
 }

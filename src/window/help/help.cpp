@@ -21,19 +21,22 @@ constexpr const char* kHelpLines[] = {
                        "properties are held constant. Move the slider of one of the two variable "
                        "properties: the new value of the other one is calculated and the drawing "
                        "changes accordingly. The fifth option concerns the combined formula of "
-                       "the ideal gas law, \"P\u00b7V = n\u00b7R\u00b7T\", where R is the "
-                       "universal gas constant, "
-                       "\"8.314 kPa\u00b7L\u00b7mol\u2013" "1\u00b7K\u2013" "1\". In this mode, "
+                       "the ideal gas law, \"P\u00b7V\u00a0=\u00a0n\u00b7R\u00b7T\", where R is "
+                       "the universal gas constant, "
+                       "\"8.314\u00a0kPa\u00b7L\u00b7mol\u207b\u00b9\u00b7K\u207b\u00b9\". In "
+                       "this mode, "
                        "choose in the drop-down list the property to calculate, set the other "
                        "three properties "
                        "with the sliders and push the \"Calculate\" button to do the calculation."),
 
+    // No-break spaces keep each number with its unit and the conditions whole; a literal
+    // ends after a no-break space before a digit, which lupdate would read into the escape.
     KT_TEXT("Kinetra", "The limits of the sliders are chosen so that, starting from standard "
-                       "conditions (\"T=273.15 K and P=101.325 kPa, 22.4 L contain 1 mol of "
-                       "gaz\"), the limits of the slider of one of two proportional properties "
+                       "conditions (\"T\u00a0=\u00a0" "273.15\u00a0K and P\u00a0=\u00a0"
+                       "101.325\u00a0kPa, 22.4\u00a0L contain 1\u00a0mol of gas\"), the limits of the slider of one of two proportional properties "
                        "correspond to the limits of the slider of the other one. So that this "
                        "holds for all four basic laws, the limits of the temperature slider "
-                       "change when you pass from one law to another. The \"Reset\" button in "
+                       "change when you pass from one law to another. The \"Reset\" command in "
                        "the \"File\" menu returns the gas to standard conditions. Away from "
                        "standard conditions, the value of a property may fall outside the limits "
                        "of its slider: the label of the slider then turns red, meaning that the "
@@ -63,7 +66,7 @@ constexpr const char* kHelpLines[] = {
 }  // namespace
 
 TfHelp::TfHelp(Application& app)
-    : Form(app, "fHelp", KT_TEXT("Kinetra", "The Ideal Gases Law"), 414, 189, 1042, 589) {
+    : Form(app, "fHelp", KT_TEXT("Kinetra", "The Ideal Gas Laws"), 414, 189, 1042, 589) {
     AddControl(memoHelp);
     AddControl(btClose);
     memoHelp.ReadOnly = true;

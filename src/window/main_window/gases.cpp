@@ -81,7 +81,7 @@ TfGases::TfGases(Application& app)
     memoDescription.TabOrder = order++;
     memoLaw.TabOrder = order++;
 
-    rbBoyle.Hint = KT_TEXT("Kinetra", "V = k \u00b7" "1/P)");
+    rbBoyle.Hint = KT_TEXT("Kinetra", "V = k\u00b7" "1/P");
     rbAmontons.Hint = KT_TEXT("Kinetra", "P = k\u00b7T");
     rbCharles.Hint = KT_TEXT("Kinetra", "V = k\u00b7T");
     rbAvogadro.Hint = KT_TEXT("Kinetra", "V = k\u00b7n");

@@ -62,7 +62,7 @@ public:
     Edit edPressure1{"edPressure1", 1040, 236, 64, 28};
     Edit edPressure2{"edPressure2", 1040, 284, 64, 28};
     RadioGroup Laws;  // the five law buttons share the window as parent
-    RadioButton rbBoyle{Laws, "rbBoyle", 10, 376, 106, 24, KT_TEXT("Kinetra", " Boyle\u2019s law")};
+    RadioButton rbBoyle{Laws, "rbBoyle", 10, 376, 106, 24, KT_TEXT("Kinetra", "Boyle\u2019s law")};
     RadioButton rbAmontons{Laws, "rbAmontons", 183, 376, 137, 24,
                            KT_TEXT("Kinetra", "Amontons\u2019s law")};
     RadioButton rbCharles{Laws, "rbCharles", 387, 376, 114, 24,

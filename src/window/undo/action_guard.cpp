@@ -21,19 +21,19 @@ namespace {
 constexpr const char* kRefusals[] = {
     nullptr,
     KT_TEXT("Kinetra", "This change was not made: it would leave the gas a volume of zero or "
-                       "less, which cannot be."),
+                       "less, which is impossible."),
     KT_TEXT("Kinetra", "This change was not made: it would leave the gas a pressure of zero or "
-                       "less, which cannot be."),
+                       "less, which is impossible."),
     KT_TEXT("Kinetra", "This change was not made: it would cool the gas to absolute zero or "
-                       "below, which cannot be."),
-    KT_TEXT("Kinetra", "This change was not made: it would leave no gas at all, which cannot "
-                       "be."),
+                       "below, which is impossible."),
+    KT_TEXT("Kinetra", "This change was not made: it would leave no gas at all, which is "
+                       "impossible."),
     KT_TEXT("Kinetra", "This change was not made: it would give gas 1 an amount below zero, "
-                       "which cannot be."),
+                       "which is impossible."),
     KT_TEXT("Kinetra", "This change was not made: it would give gas 2 an amount below zero, "
-                       "which cannot be."),
+                       "which is impossible."),
     KT_TEXT("Kinetra", "This change was not made: the amounts of gas 1 and gas 2 would no "
-                       "longer add up to the total, which cannot be."),
+                       "longer add up to the total, which is impossible."),
 };
 static_assert(std::size(kRefusals) == static_cast<std::size_t>(StateFault::AmountsDisagree) + 1);
 

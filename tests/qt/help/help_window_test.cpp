@@ -32,7 +32,7 @@ private:
 
 void HelpWindowTest::frame() {
     QCOMPARE(help()->objectName(), QStringLiteral("fHelp"));
-    QCOMPARE(help()->windowTitle(), QStringLiteral("The Ideal Gases Law"));
+    QCOMPARE(help()->windowTitle(), QStringLiteral("The Ideal Gas Laws"));
     QVERIFY(help()->isWindow());
     QVERIFY(help()->isHidden());
     QVERIFY(!(help()->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -55,7 +55,8 @@ void HelpWindowTest::controls() {
     // Five paragraphs and a final empty line.
     QCOMPARE(m->document()->blockCount(), 6);
     QCOMPARE(m->document()->lastBlock().text(), QString());
-    QVERIFY(m->toPlainText().contains(QString::fromUtf8("\"8.314 kPa·L·mol–1·K–1\"")));
+    // toPlainText() would give the no-break spaces as plain ones.
+    QVERIFY(m->document()->toRawText().contains(QString::fromUtf8("\"8.314\u00a0kPa·L·mol⁻¹·K⁻¹\"")));
 
     QCOMPARE(close()->geometry(), QRect(934, 544, 94, 31));
     QCOMPARE(close()->text(), QStringLiteral("Close"));

@@ -78,7 +78,7 @@ void RefusalTest::balloonTellsWhyBesideTheSlider() {
     QLabel* note = balloon();
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("This change was not made: the amounts of gas 1 and gas 2 "
-                                          "would no longer add up to the total, which cannot be.\n"
+                                          "would no longer add up to the total, which is impossible.\n"
                                           "Everything stays as it was."));
     const QRect slider = volume->geometry();
     QVERIFY(note->y() >= slider.bottom() && note->y() <= slider.bottom() + 10);

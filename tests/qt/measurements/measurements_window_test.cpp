@@ -261,7 +261,7 @@ void MeasurementsWindowTest::clearAsksFirst() {
         ++asked;
         QCOMPARE(box->objectName(), QStringLiteral("clearQuestion"));
         QCOMPARE(box->parentWidget(), &window());
-        QVERIFY(box->informativeText().contains(QStringLiteral(": 3.")));
+        QVERIFY(box->informativeText().startsWith(QStringLiteral("3 recorded measurements have not been saved.")));
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
         QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
         QCOMPARE(box->findChild<QAbstractButton*>("clearAll")->text(), button("btClear")->text());
@@ -520,7 +520,7 @@ void MeasurementsWindowTest::exitQuestion() {
         record(2);
         end(QMessageBox::StandardButton(answer));
         QCOMPARE(asked, 1);
-        QVERIFY(detail.contains(QStringLiteral(": 2.")));
+        QVERIFY(detail.startsWith(QStringLiteral("2 recorded measurements have not been saved.")));
         if (answer != QMessageBox::Cancel) return;
         QVERIFY(!f->app.Terminated());
         QVERIFY(main->isVisible());

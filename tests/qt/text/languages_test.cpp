@@ -21,6 +21,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "error_box.h"
+#include "help_window.h"
+#include "law_diagram.h"
+#include "loop_and_boxes.h"
+#include "measurement_export.h"
+#include "measurements.h"
 #include "translation.h"
 #include "view_fixture.h"
 
@@ -187,7 +193,12 @@ private slots:
     void windowsInEachLanguage();
     void linesTranslatedOneByOne_data();
     void linesTranslatedOneByOne();
-    void qtOwnTexts();
+    void helpKeepsNumbersWithUnits_data();
+    void helpKeepsNumbersWithUnits();
+    void lawNames_data();
+    void lawNames();
+    void boxButtons_data();
+    void boxButtons();
     void fallsBackToEnglish_data();
     void fallsBackToEnglish();
     void systemLanguage();
@@ -316,13 +327,162 @@ void LanguagesTest::linesTranslatedOneByOne() {
     QCOMPARE(kinetra::Translated(text.toStdString()), shown);
 }
 
-// The error box's buttons come from Qt's translations of the chosen language.
-void LanguagesTest::qtOwnTexts() {
-    const Translations translations(QStringLiteral("de"));
-    QMessageBox box(QMessageBox::Critical, QString(), QString(),
-                    QMessageBox::Ok | QMessageBox::Abort);
-    QCOMPARE(box.button(QMessageBox::Abort)->text().remove(QLatin1Char('&')),
-             QStringLiteral("Abbrechen"));
+void LanguagesTest::helpKeepsNumbersWithUnits_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    for (const QString& code : QStringLiteral(KINETRA_LANGUAGES).split(QLatin1Char(','))) {
+        const QByteArray row = QLocale::languageToString(QLocale(code).language()).toUtf8();
+        QTest::newRow(row.constData()) << code;
+    }
+}
+
+// At every width of the help's text, no line ends with a number whose unit starts the next
+// line, and no formula or condition ("T = 273.15 K") is parted at its equals sign.
+void LanguagesTest::helpKeepsNumbersWithUnits() {
+    QFETCH(QString, language);
+    const Translations translations(language);
+    ViewFixture f;
+    f.dispatch([&] { f.gases().mHelpHelp.Click(); });
+    const auto* memo = f.view->HelpWindow().findChild<QPlainTextEdit*>("memoHelp");
+    QVERIFY(memo);
+    const QStringList paragraphs = memo->document()->toRawText().split(QChar::ParagraphSeparator);
+    static const QRegularExpression unit(QStringLiteral("^(K|kPa|L|mol)\\b"));
+    static const QRegularExpression number(QStringLiteral("[0-9]\\s*$"));
+    QTextOption option;
+    option.setWrapMode(memo->wordWrapMode());
+    int breaks = 0;
+    // From a memo narrower than any the window's frame allows up to the widest screen.
+    for (int width = 120; width <= 2000; width += 3) {
+        for (const QString& paragraph : paragraphs) {
+            QTextLayout layout(paragraph, memo->font());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QStringList lines;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width);
+                lines << paragraph.mid(line.textStart(), line.textLength());
+            }
+            layout.endLayout();
+            for (int i = 0; i + 1 < lines.size(); ++i) {
+                ++breaks;
+                const QString next = lines[i + 1];
+                QVERIFY2(!(number.match(lines[i]).hasMatch() && unit.match(next).hasMatch()) &&
+                             !lines[i].trimmed().endsWith(QLatin1Char('=')) &&
+                             !next.startsWith(QLatin1Char('=')),
+                         qPrintable(QStringLiteral("at %1 pixels: \"%2\" | \"%3\"")
+                                        .arg(width)
+                                        .arg(lines[i].right(20), next.left(20))));
+            }
+        }
+    }
+    QVERIFY(breaks > 1000);
+}
+
+// Each law has one short name, of one form in each language, on its button, in the table's
+// Law column and as the diagram's curve; the statement opens with its full name.
+void LanguagesTest::lawNames_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");  // Boyle, Amontons, Charles, Avogadro, ideal gas
+    QTest::newRow("English") << "en"
+                             << QStringList{"Boyle\u2019s law", "Amontons\u2019s law",
+                                            "Charles\u2019s law", "Avogadro\u2019s law",
+                                            "Ideal gas law"};
+    QTest::newRow("German") << "de"
+                            << QStringList{"Boyle-Mariotte", "Amontons", "Gay-Lussac", "Avogadro",
+                                           "Allgemeine Gasgleichung"};
+    QTest::newRow("French") << "fr"
+                            << QStringList{"Boyle-Mariotte", "Gay-Lussac", "Charles", "Avogadro",
+                                           "Gaz parfaits"};
+    QTest::newRow("Spanish") << "es"
+                             << QStringList{"Boyle-Mariotte", "Gay-Lussac", "Charles", "Avogadro",
+                                            "Gases ideales"};
+}
+
+void LanguagesTest::lawNames() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const Translations translations(language);
+    ViewFixture f;
+    f.showMain();
+    kinetra::RadioButton* laws[] = {&f.gases().rbBoyle, &f.gases().rbAmontons,
+                                    &f.gases().rbCharles, &f.gases().rbAvogadro,
+                                    &f.gases().rbIdeal};
+    for (int law = 0; law < 5; ++law) {
+        const QString name = names[law];
+        QCOMPARE(f.widget<QAbstractButton>(laws[law]->Name.c_str())->text(), name);
+        f.dispatch([&] {
+            laws[law]->SetChecked(true);
+            kinetra::fMeasurements->btRecordClick();
+        });
+        const kinetra::TfMeasurements& m = *kinetra::fMeasurements;
+        const QString csv = QString::fromStdString(kinetra::Csv(m.Table, m.Texts));
+        QVERIFY2(csv.split('\n').value(law + 1).contains(QLatin1Char(',') + name + ','),
+                 qPrintable(csv));
+        QCOMPARE(QString::fromStdString(kinetra::DiagramOf(f.gases(), m.Texts).CurveName), name);
+        // The full name, before the statement's colon, holds the short one.
+        const QString statement = f.widget<QPlainTextEdit>("memoLaw")->toPlainText();
+        QVERIFY2(statement.section(QLatin1Char(':'), 0, 0).contains(name, Qt::CaseInsensitive),
+                 qPrintable(statement));
+    }
+}
+
+// The error box's Abort ends the program and the exit question's Discard throws the rows
+// away: each says so in the program's own words, keeping the standard button's role; the
+// count of unsaved rows takes the language's plural form.
+void LanguagesTest::boxButtons_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("quit");
+    QTest::addColumn<QString>("discard");
+    QTest::addColumn<QString>("one");   // the start of the detail for one unsaved row
+    QTest::addColumn<QString>("many");  // and for two
+    QTest::newRow("English") << "en" << "Quit Kinetra" << "Discard rows"
+                             << "1 recorded measurement has not been saved."
+                             << "2 recorded measurements have not been saved.";
+    QTest::newRow("German") << "de" << "Kinetra beenden" << "Messwerte verwerfen"
+                            << "1 erfasster Messwert ist" << "2 erfasste Messwerte sind";
+    QTest::newRow("French") << "fr" << "Quitter Kinetra" << "Abandonner les mesures"
+                            << "1 mesure relev\u00e9e n\u2019a pas"
+                            << "2 mesures relev\u00e9es n\u2019ont pas";
+    QTest::newRow("Spanish") << "es" << "Salir de Kinetra" << "Descartar las mediciones"
+                             << "1 medici\u00f3n registrada no se ha"
+                             << "2 mediciones registradas no se han";
+}
+
+void LanguagesTest::boxButtons() {
+    QFETCH(QString, language);
+    QFETCH(QString, quit);
+    QFETCH(QString, discard);
+    QFETCH(QString, one);
+    QFETCH(QString, many);
+    const Translations translations(language);
+
+    QString quitText;
+    QMessageBox::ButtonRole quitRole = QMessageBox::InvalidRole;
+    AnswerNextBox(QMessageBox::Ok, [&](QMessageBox* box) {
+        quitText = box->button(QMessageBox::Abort)->text();
+        quitRole = box->buttonRole(box->button(QMessageBox::Abort));
+    });
+    QVERIFY(!kinetra::ShowErrorBox(nullptr, QStringLiteral("An unexpected error occurred.")));
+    QCOMPARE(quitText, quit);
+    QCOMPARE(quitRole, QMessageBox::RejectRole);
+
+    ViewFixture f;
+    f.showMain();
+    f.mainWindow()->findChild<QAction*>(QStringLiteral("mViewMeasurements"))->trigger();
+    for (const QString& detail : {one, many}) {
+        f.dispatch([] { kinetra::fMeasurements->btRecordClick(); });
+        QString discardText, shown;
+        QMessageBox::ButtonRole discardRole = QMessageBox::InvalidRole;
+        AnswerNextBox(QMessageBox::Cancel, [&](QMessageBox* box) {
+            discardText = box->button(QMessageBox::Discard)->text();
+            discardRole = box->buttonRole(box->button(QMessageBox::Discard));
+            shown = box->informativeText();
+        });
+        f.mainWindow()->findChild<QAction*>(QStringLiteral("mFileExit"))->trigger();
+        QCOMPARE(discardText, discard);
+        QCOMPARE(discardRole, QMessageBox::DestructiveRole);
+        QVERIFY2(shown.startsWith(detail), qPrintable(shown));
+    }
 }
 
 void LanguagesTest::fallsBackToEnglish_data() {
