@@ -444,14 +444,6 @@
         <translation>Als CSV speichern</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Erfassen</translation>
     </message>
@@ -644,6 +636,26 @@ Die Tabelle bleibt unverändert.</translation>
     <message>
         <source>The Ideal Gas Laws</source>
         <translation>Die idealen Gasgesetze</translation>
+    </message>
+    <message>
+        <source>CSV (comma, decimal point)</source>
+        <translation>CSV (Komma, Dezimalpunkt)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in German (semicolon, decimal comma)</source>
+        <translation>CSV für Tabellenkalkulationen auf Deutsch (Semikolon, Dezimalkomma)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in French (semicolon, decimal comma)</source>
+        <translation>CSV für Tabellenkalkulationen auf Französisch (Semikolon, Dezimalkomma)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in Spanish (semicolon, decimal comma)</source>
+        <translation>CSV für Tabellenkalkulationen auf Spanisch (Semikolon, Dezimalkomma)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
+        <translation>CSV für Tabellenkalkulationen mit Dezimalkomma (Semikolon, Dezimalkomma)</translation>
     </message>
 </context>
 <context>

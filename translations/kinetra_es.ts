@@ -444,14 +444,6 @@
         <translation>Guardar como CSV</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Registrar</translation>
     </message>
@@ -644,6 +636,26 @@ La tabla se conserva tal como estaba.</translation>
     <message>
         <source>The Ideal Gas Laws</source>
         <translation>Las leyes de los gases ideales</translation>
+    </message>
+    <message>
+        <source>CSV (comma, decimal point)</source>
+        <translation>CSV (coma, punto decimal)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in German (semicolon, decimal comma)</source>
+        <translation>CSV para hojas de cálculo en alemán (punto y coma, coma decimal)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in French (semicolon, decimal comma)</source>
+        <translation>CSV para hojas de cálculo en francés (punto y coma, coma decimal)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in Spanish (semicolon, decimal comma)</source>
+        <translation>CSV para hojas de cálculo en español (punto y coma, coma decimal)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
+        <translation>CSV para hojas de cálculo con coma decimal (punto y coma, coma decimal)</translation>
     </message>
 </context>
 <context>

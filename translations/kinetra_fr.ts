@@ -444,14 +444,6 @@
         <translation>Enregistrer en CSV</translation>
     </message>
     <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>&amp;Record</source>
         <translation>&amp;Relever</translation>
     </message>
@@ -644,6 +636,26 @@ Le tableau reste inchangé.</translation>
     <message>
         <source>The Ideal Gas Laws</source>
         <translation>Les lois des gaz parfaits</translation>
+    </message>
+    <message>
+        <source>CSV (comma, decimal point)</source>
+        <translation>CSV (virgule, point décimal)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in German (semicolon, decimal comma)</source>
+        <translation>CSV pour tableurs en allemand (point-virgule, virgule décimale)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in French (semicolon, decimal comma)</source>
+        <translation>CSV pour tableurs en français (point-virgule, virgule décimale)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets in Spanish (semicolon, decimal comma)</source>
+        <translation>CSV pour tableurs en espagnol (point-virgule, virgule décimale)</translation>
+    </message>
+    <message>
+        <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
+        <translation>CSV pour tableurs à virgule décimale (point-virgule, virgule décimale)</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@ void MeasurementsTest::clearAsks() {
         ++askedCount;
         return clear;
     };
-    m.OnSave = [](const std::string&) { return true; };
+    m.OnSave = [](const CsvFiles&) { return true; };
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == "record") m.btRecordClick();
         if (step == "save") QVERIFY(m.btSaveClick());
@@ -176,9 +176,10 @@ void MeasurementsTest::closeQuery() {
         ++askedCount;
         return SaveAnswer(answer);
     };
-    m.OnSave = [&](const std::string& csv) {
-        texts << QString::fromStdString(csv);
-        return csv == Csv(m.Table, m.Texts) && written;
+    m.OnSave = [&](const CsvFiles& files) {
+        texts << QString::fromStdString(files.comma);
+        // The read-outs write decimal points here: no semicolon file is offered.
+        return files.comma == Csv(m.Table, m.Texts) && files.semicolon.empty() && written;
     };
     for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
         if (step == "record") m.btRecordClick();

@@ -10,6 +10,7 @@
 using namespace kinetra;
 
 Q_DECLARE_METATYPE(std::vector<std::size_t>)
+Q_DECLARE_METATYPE(kinetra::CsvKind)
 
 namespace {
 
@@ -46,7 +47,9 @@ class MeasurementExportTest : public QObject {
 private slots:
     void tabSeparated_data();
     void tabSeparated();
+    void csv_data();
     void csv();
+    void csvQuotesWhatWouldSplitAField_data();
     void csvQuotesWhatWouldSplitAField();
     void emptyTableGivesTheHeadingsOnly();
 };
@@ -79,37 +82,73 @@ void MeasurementExportTest::tabSeparated() {
     QCOMPARE(QByteArray::fromStdString(text), kTabHeading + body);
 }
 
+void MeasurementExportTest::csv_data() {
+    QTest::addColumn<CsvKind>("kind");
+    QTest::addColumn<QByteArray>("expected");  // after the byte-order mark
+    QTest::newRow("commas and decimal points")
+        << CsvKind::Comma
+        << QByteArray("No.,Law,Volume (L),Pressure (kPa),Pressure (atm),Temperature (K),"
+                      "Temperature (\u00b0C),Total gas (mol),Gas 1 (mol),Gas 2 (mol),"
+                      "Gas 1 pressure (kPa),Gas 2 pressure (kPa)\r\n"
+                      "1,Ideal gas law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n"
+                      "2,Boyle\u2019s law,10,28.371,0.28,76.15,-197,0.45,0.45,0,28.371,0\r\n"
+                      "3,Charles\u2019s law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n");
+    QTest::newRow("semicolons and decimal commas")
+        << CsvKind::Semicolon
+        << QByteArray("No.;Law;Volume (L);Pressure (kPa);Pressure (atm);Temperature (K);"
+                      "Temperature (\u00b0C);Total gas (mol);Gas 1 (mol);Gas 2 (mol);"
+                      "Gas 1 pressure (kPa);Gas 2 pressure (kPa)\r\n"
+                      "1;Ideal gas law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132\r\n"
+                      "2;Boyle\u2019s law;10;28,371;0,28;76,15;-197;0,45;0,45;0;28,371;0\r\n"
+                      "3;Charles\u2019s law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132\r\n");
+}
+
 void MeasurementExportTest::csv() {
-    const QByteArray expected =
-        "No.,Law,Volume (L),Pressure (kPa),Pressure (atm),Temperature (K),"
-        "Temperature (\u00b0C),Total gas (mol),Gas 1 (mol),Gas 2 (mol),"
-        "Gas 1 pressure (kPa),Gas 2 pressure (kPa)\r\n"
-        "1,Ideal gas law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n"
-        "2,Boyle\u2019s law,10,28.371,0.28,76.15,-197,0.45,0.45,0,28.371,0\r\n"
-        "3,Charles\u2019s law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n";
-    const QByteArray got = QByteArray::fromStdString(Csv(ThreeRows(), Texts()));
-    QCOMPARE(got, expected);
-    // UTF-8: the degree sign and the typographic apostrophe as their multi-byte sequences.
+    QFETCH(CsvKind, kind);
+    QFETCH(QByteArray, expected);
+    const QByteArray got = QByteArray::fromStdString(Csv(ThreeRows(), Texts(), kind));
+    // UTF-8 after a byte-order mark, which tells spreadsheets the character set.
+    QCOMPARE(got, "\xef\xbb\xbf" + expected);
+    // The degree sign and the typographic apostrophe as their multi-byte sequences.
     QVERIFY(got.contains("\xc2\xb0" "C") && got.contains("Boyle\xe2\x80\x99s"));
 }
 
+void MeasurementExportTest::csvQuotesWhatWouldSplitAField_data() {
+    QTest::addColumn<CsvKind>("kind");
+    QTest::addColumn<QByteArray>("first");   // the start of the first row
+    QTest::addColumn<QByteArray>("second");  // and of the second
+    QTest::newRow("commas") << CsvKind::Comma << QByteArray("\r\n1,\"Boyle, \"\"the law\"\"\",22.4,")
+                            << QByteArray("\r\n2,\"two\nlines\",22.4,");
+    QTest::newRow("semicolons") << CsvKind::Semicolon
+                                << QByteArray("\r\n1;\"Boyle, \"\"the law\"\"\";22,4;")
+                                << QByteArray("\r\n2;\"two\nlines\";22,4;");
+}
+
 void MeasurementExportTest::csvQuotesWhatWouldSplitAField() {
+    QFETCH(CsvKind, kind);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
     RecordTexts texts = Texts();
     texts.LawNames[std::size_t(Law::Boyle)] = "Boyle, \"the law\"";
     texts.LawNames[std::size_t(Law::Amontons)] = "two\nlines";
+    texts.LawNames[std::size_t(Law::Charles)] = "semi;colon";
     MeasurementTable t;
     t.Add(Law::Boyle, kStandard);
     t.Add(Law::Amontons, kStandard);
-    const QByteArray got = QByteArray::fromStdString(Csv(t, texts));
-    QVERIFY2(got.contains("\r\n1,\"Boyle, \"\"the law\"\"\",22.4,"), got.constData());
-    QVERIFY2(got.contains("\r\n2,\"two\nlines\",22.4,"), got.constData());
+    t.Add(Law::Charles, kStandard);
+    const QByteArray got = QByteArray::fromStdString(Csv(t, texts, kind));
+    QVERIFY2(got.contains(first), got.constData());
+    QVERIFY2(got.contains(second), got.constData());
+    // The other kind's delimiter splits nothing and stays as it is.
+    QVERIFY2(got.contains(kind == CsvKind::Comma ? "\r\n3,semi;colon," : "\r\n3;\"semi;colon\";"),
+             got.constData());
 }
 
 void MeasurementExportTest::emptyTableGivesTheHeadingsOnly() {
     const MeasurementTable empty;
     QCOMPARE(QByteArray::fromStdString(TabSeparated(empty, {}, ",", Texts())), QByteArray(kTabHeading));
     const std::string csv = Csv(empty, Texts());
-    QVERIFY(csv.starts_with("No.,Law,") && csv.ends_with("(kPa)\r\n"));
+    QVERIFY(csv.starts_with("\xef\xbb\xbfNo.,Law,") && csv.ends_with("(kPa)\r\n"));
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 1);
 }
 

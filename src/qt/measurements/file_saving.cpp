@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
+
 #include "translation.h"
 
 namespace kinetra {
@@ -58,17 +60,21 @@ void KeepNoToolkitSettings() {
 #endif
 }
 
-QString AskCsvFileName(QWidget* parent, const QString& suggested) {
+QString AskCsvFileName(QWidget* parent, const QString& suggested, const QStringList& types,
+                       int& type) {
     KeepNoToolkitSettings();
     QFileDialog dialog(parent, QCoreApplication::translate("Kinetra", "Save as CSV"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({QCoreApplication::translate("Kinetra", "CSV files (*.csv)"),
-                           QCoreApplication::translate("Kinetra", "All files (*)")});
+    QStringList filters;
+    for (const QString& description : types) filters << description + QStringLiteral(" (*.csv)");
+    dialog.setNameFilters(filters);
+    if (type >= 0 && type < filters.size()) dialog.selectNameFilter(filters[type]);
     dialog.setDefaultSuffix(QStringLiteral("csv"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    type = std::max<int>(0, filters.indexOf(dialog.selectedNameFilter()));
     return dialog.selectedFiles().constFirst();
 }
 

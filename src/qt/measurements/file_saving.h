@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -13,10 +14,12 @@ namespace kinetra {
 // at path untouched.
 QString SaveWhole(const QString& path, const QByteArray& bytes);
 
-// Asks for the name of a CSV file to write, starting from suggested; empty when the user
-// cancels. Qt's dialog would keep its last folder and history in a settings file of its own:
-// the program stores nothing between runs, so those settings go nowhere.
-QString AskCsvFileName(QWidget* parent, const QString& suggested);
+// Asks for the name of a CSV file to write, starting from suggested, and its type among types
+// (each a description; type is the one selected at first, then the one chosen); empty when
+// the user cancels. Qt's dialog would keep its last folder and history in a settings file of
+// its own: the program stores nothing between runs, so those settings go nowhere.
+QString AskCsvFileName(QWidget* parent, const QString& suggested, const QStringList& types,
+                       int& type);
 
 // The folder that the save dialog starts in, as an absolute path that exists: last (where
 // the previous file of this run went) while it exists, else the user's home folder, else the

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
@@ -38,6 +39,24 @@ constexpr const char* kClear = QT_TRANSLATE_NOOP("Kinetra", "C&lear all");
 constexpr const char* kCopy = QT_TRANSLATE_NOOP("Kinetra", "&Copy");
 constexpr const char* kSave = QT_TRANSLATE_NOOP("Kinetra", "&Save as CSV\u2026");
 constexpr const char* kSuggestedFile = QT_TRANSLATE_NOOP("Kinetra", "measurements.csv");
+// The save dialog's file types: commas and decimal points, which any program reads; and
+// semicolons and decimal commas for a spreadsheet in a language that writes a decimal comma,
+// named by the language of the read-outs' numbers.
+constexpr const char* kCommaType = QT_TRANSLATE_NOOP("Kinetra", "CSV (comma, decimal point)");
+constexpr struct {
+    QLocale::Language language;
+    const char* type;
+} kSemicolonTypes[] = {
+    {QLocale::German, QT_TRANSLATE_NOOP("Kinetra", "CSV for spreadsheets in German (semicolon, "
+                                                   "decimal comma)")},
+    {QLocale::French, QT_TRANSLATE_NOOP("Kinetra", "CSV for spreadsheets in French (semicolon, "
+                                                   "decimal comma)")},
+    {QLocale::Spanish, QT_TRANSLATE_NOOP("Kinetra", "CSV for spreadsheets in Spanish (semicolon, "
+                                                    "decimal comma)")},
+};
+constexpr const char* kOtherSemicolonType =
+    QT_TRANSLATE_NOOP("Kinetra", "CSV for spreadsheets with a decimal comma (semicolon, "
+                                 "decimal comma)");
 constexpr const char* kUnsavedQuestion =
     QT_TRANSLATE_NOOP("Kinetra", "Do you want to save the measurements before you exit?");
 // Qt's Discard reads as "ignore" in some languages ("Ne pas tenir compte"); the button says
@@ -71,6 +90,16 @@ QString Text(const char* text) { return QCoreApplication::translate(kTextContext
 QString CountText(const char* const (&texts)[2], std::size_t count) {
     const int n = static_cast<int>(count);
     return QCoreApplication::translate(kTextContext, texts[n == 1 ? 0 : 1], nullptr, n);
+}
+
+// The semicolon type's description, in the words of the language that the numbers follow.
+QString SemicolonType() {
+    // The read-outs' numbers follow the default locale: the language shown, or the system's.
+    const QLocale::Language language = QLocale().language();
+    for (const auto& t : kSemicolonTypes) {
+        if (t.language == language) return Text(t.type);
+    }
+    return Text(kOtherSemicolonType);
 }
 
 QPushButton* AddButton(QHBoxLayout* row, QWidget* parent, const char* name, const char* caption) {
@@ -162,7 +191,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
 
     form.OnAskSave = [this] { return AskSave(); };
     form.OnAskClear = [this] { return AskClear(); };
-    form.OnSave = [this](const std::string& csv) { return Save(csv); };
+    form.OnSave = [this](const CsvFiles& files) { return Save(files); };
 
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);
@@ -236,10 +265,17 @@ bool MeasurementsWindowView::AskClear() {
     return box.clickedButton() == clear;
 }
 
-bool MeasurementsWindowView::Save(const std::string& csv) {
+bool MeasurementsWindowView::Save(const CsvFiles& files) {
     QWidget* parent = isActiveWindow() ? static_cast<QWidget*>(this) : &main_;
     const QString suggested = QDir(SuggestedFolder(folder_)).filePath(Text(kSuggestedFile));
-    const QString path = choose_ ? choose_(parent, suggested) : AskCsvFileName(parent, suggested);
+    QStringList types{Text(kCommaType)};
+    if (!files.semicolon.empty()) types << SemicolonType();
+    // Where the numbers are written with a decimal comma, the spreadsheet's own type comes first
+    // to hand: it is the one that a spreadsheet in that language reads as numbers.
+    int type = int(types.size()) - 1;
+    const QString path = choose_ ? choose_(parent, suggested, types, type)
+                                 : AskCsvFileName(parent, suggested, types, type);
+    const std::string& csv = type == 1 && !files.semicolon.empty() ? files.semicolon : files.comma;
     if (path.isEmpty()) return false;
     folder_ = QFileInfo(path).absolutePath();
     const QString reason = SaveWhole(path, QByteArray::fromStdString(csv));

@@ -25,6 +25,7 @@ class MeasurementSizes;
 class TfGases;
 class TfMeasurements;
 enum class SaveAnswer;
+struct CsvFiles;
 
 class MeasurementsWindowView : public QWidget, public View {
 public:
@@ -43,8 +44,11 @@ public:
     // The user sizes the window: it keeps its size in designed pixels through the zooms.
     bool UserSized() const override { return true; }
 
-    // Where the file's name comes from: the save dialog, or what a test gives.
-    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    // Where the file's name and type come from: the save dialog, or what a test gives. types
+    // are the descriptions of the file types offered; type is the one selected at first, and
+    // is set to the one chosen.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested,
+                                              const QStringList& types, int& type)>;
     void SetFileChooser(FileChooser choose) { choose_ = std::move(choose); }
 
     QTableView* Table() const { return table_; }
@@ -61,7 +65,7 @@ private:
     // The logic's questions: Save, Discard or Cancel; Clear or Cancel; and the file to write.
     SaveAnswer AskSave();
     bool AskClear();
-    bool Save(const std::string& csv);
+    bool Save(const CsvFiles& files);
 
     TfMeasurements& form_;
     QWidget& main_;

@@ -16,8 +16,10 @@ void AppendLine(std::string& out, char delimiter, std::string_view end, Field&& 
     out += end;
 }
 
-std::string CsvField(std::string text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+std::string CsvField(std::string text, char delimiter) {
+    if (text.find_first_of(std::string{delimiter, '"', '\r', '\n'}) == std::string::npos) {
+        return text;
+    }
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
@@ -48,12 +50,15 @@ std::string TabSeparated(const MeasurementTable& table, const std::vector<std::s
     return out;
 }
 
-std::string Csv(const MeasurementTable& table, const RecordTexts& texts) {
-    std::string out;
-    AppendLine(out, ',', "\r\n", [&texts](Column c) { return CsvField(ColumnTitle(c, texts)); });
+std::string Csv(const MeasurementTable& table, const RecordTexts& texts, CsvKind kind) {
+    const char delimiter = kind == CsvKind::Comma ? ',' : ';';
+    const char* separator = kind == CsvKind::Comma ? "." : ",";
+    std::string out = "\xef\xbb\xbf";  // the byte-order mark U+FEFF in UTF-8
+    AppendLine(out, delimiter, "\r\n",
+               [&](Column c) { return CsvField(ColumnTitle(c, texts), delimiter); });
     for (const Measurement& row : table.Rows()) {
-        AppendLine(out, ',', "\r\n",
-                   [&](Column c) { return CsvField(CellText(row, c, ".", texts)); });
+        AppendLine(out, delimiter, "\r\n",
+                   [&](Column c) { return CsvField(CellText(row, c, separator, texts), delimiter); });
     }
     return out;
 }

@@ -19,9 +19,18 @@ namespace kinetra {
 std::string TabSeparated(const MeasurementTable& table, const std::vector<std::size_t>& rows,
                          std::string_view separator, const RecordTexts& texts);
 
-// Comma-separated values as in RFC 4180, in UTF-8: a heading line naming each column with
-// its unit, then one line per row, every line ended by CR LF, decimal points whatever the
-// user's language. A field holding a comma, a quote or a line break is quoted.
-std::string Csv(const MeasurementTable& table, const RecordTexts& texts);
+// The two kinds of CSV file.
+enum class CsvKind {
+    Comma,      // commas between the fields and decimal points, whatever the user's language
+    Semicolon,  // semicolons and decimal commas, which a spreadsheet in a language that writes
+                // a decimal comma reads as numbers (it reads "101.325" there as 101325)
+};
+
+// Delimited values as in RFC 4180, in UTF-8 after a byte-order mark (without it spreadsheets
+// take the file for their own default character set and show "Temperature (Â°C)"): a heading
+// line naming each column with its unit, then one line per row, every line ended by CR LF.
+// A field holding the delimiter, a quote or a line break is quoted.
+std::string Csv(const MeasurementTable& table, const RecordTexts& texts,
+                CsvKind kind = CsvKind::Comma);
 
 }  // namespace kinetra

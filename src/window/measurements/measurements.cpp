@@ -36,7 +36,10 @@ std::string TfMeasurements::CopyText(const std::vector<std::size_t>& rows) const
 }
 
 bool TfMeasurements::btSaveClick() {
-    if (!OnSave || !OnSave(Csv(Table, Texts))) return false;
+    if (!OnSave) return false;
+    CsvFiles files{Csv(Table, Texts, CsvKind::Comma), {}};
+    if (fGases->DecimalSeparator == ",") files.semicolon = Csv(Table, Texts, CsvKind::Semicolon);
+    if (!OnSave(files)) return false;
     Table.MarkSaved();
     return true;
 }

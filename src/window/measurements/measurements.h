@@ -14,6 +14,12 @@ namespace kinetra {
 
 enum class SaveAnswer { Save, Discard, Cancel };
 
+// The table as the save dialog offers it: comma-separated always, and semicolon-separated
+// with decimal commas when the read-outs write a decimal comma (empty otherwise).
+struct CsvFiles {
+    std::string comma, semicolon;
+};
+
 class TfMeasurements : public Form {
 public:
     // Created after the main window, whose law buttons name the laws.
@@ -34,8 +40,8 @@ public:
     // The given rows, or all when none is given, as tab-separated text with the read-outs'
     // decimal separator.
     std::string CopyText(const std::vector<std::size_t>& rows) const;
-    // Offers the table as comma-separated values to OnSave; the rows count as saved once it
-    // reports them written. False when nothing was written.
+    // Offers the table as CSV files to OnSave; the rows count as saved once it reports one
+    // written. False when nothing was written.
     bool btSaveClick();
 
     // Asked before the main window closes: with rows never saved it asks OnAskSave, and
@@ -43,11 +49,11 @@ public:
     bool CloseQuery();
 
     // The toolkit's side: the Save, Discard or Cancel question, the Clear or Cancel question
-    // (true to clear), and writing the text to a file the user chooses (true when it was
-    // written whole).
+    // (true to clear), and writing one of the files to a file the user chooses (true when it
+    // was written whole).
     std::function<SaveAnswer()> OnAskSave;
     std::function<bool()> OnAskClear;
-    std::function<bool(const std::string& csv)> OnSave;
+    std::function<bool(const CsvFiles& files)> OnSave;
 };
 
 // The one measurements window, set by Application::CreateForm.

@@ -341,12 +341,13 @@ void MeasurementsWindowTest::suggestedFolder() {
     if (lastRemoved) {
         QTemporaryDir last;
         const QString path = last.filePath(QStringLiteral("lesson.csv"));
-        window().SetFileChooser([&path](QWidget*, const QString&) { return path; });
+        window().SetFileChooser(
+            [&path](QWidget*, const QString&, const QStringList&, int&) { return path; });
         QTest::mouseClick(button("btSave"), Qt::LeftButton);
         QVERIFY(QFile::exists(path));
     }
     QString suggested;
-    window().SetFileChooser([&](QWidget*, const QString& s) {
+    window().SetFileChooser([&](QWidget*, const QString& s, const QStringList&, int&) {
         suggested = s;
         return QString();
     });
@@ -410,7 +411,7 @@ void MeasurementsWindowTest::save() {
     std::optional<Unprivileged> user;
     std::optional<FileSizeLimit> limit;
     QString suggested;
-    window().SetFileChooser([&](QWidget*, const QString& s) {
+    window().SetFileChooser([&](QWidget*, const QString& s, const QStringList&, int&) {
         suggested = s;
         if (place == Place::ReadOnlyFolder) user.emplace();
         if (place == Place::FileSizeLimit) limit.emplace(csv.size() / 2);
@@ -485,7 +486,8 @@ void MeasurementsWindowTest::exitQuestion() {
     QFETCH(Ending, ending);
     QTemporaryDir dir;
     const QString path = dir.filePath("lesson.csv");
-    window().SetFileChooser([&path](QWidget*, const QString&) { return path; });
+    window().SetFileChooser(
+        [&path](QWidget*, const QString&, const QStringList&, int&) { return path; });
     QWidget* main = f->mainWindow();
     int asked = 0;
     QString detail;
@@ -550,7 +552,9 @@ void MeasurementsWindowTest::saveDialogLeavesNoSettings() {
         dialog->reject();
     });
     poll->start(10);
-    QCOMPARE(AskCsvFileName(f->mainWindow(), config.filePath("measurements.csv")), QString());
+    int type = 0;
+    QCOMPARE(AskCsvFileName(f->mainWindow(), config.filePath("measurements.csv"), {"CSV"}, type),
+             QString());
     if (before.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {
