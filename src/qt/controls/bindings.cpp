@@ -57,14 +57,8 @@ std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
     return b;
 }
 
-bool SyncBindings(const Bindings& bindings, const Form& form, unsigned& allChangedSeen) {
-    const bool all = form.AllChangedCount() != allChangedSeen;
-    allChangedSeen = form.AllChangedCount();
-    for (const auto& b : bindings) {
-        if (all) b->Forget();
-        b->Sync();
-    }
-    return all;
+void SyncBindings(const Bindings& bindings) {
+    for (const auto& b : bindings) b->Sync();
 }
 
 void ApplyTabOrder(const Bindings& bindings) {

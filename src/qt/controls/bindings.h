@@ -33,8 +33,6 @@ public:
     virtual QWidget* Widget() const = 0;
     // Pushes what changed in the control into the widget with the widget's signals blocked.
     virtual void Sync() = 0;
-    // Forgets what the widget was last given, so that the next Sync gives it everything anew.
-    virtual void Forget() {}
     // Maps the control's designed geometry and font height through zoom into the widget; a
     // widget that sizes itself to its content is sized again at the new font.
     virtual void ApplyZoom(const Zoom& zoom) = 0;
@@ -48,10 +46,8 @@ using Bindings = std::vector<std::unique_ptr<ControlBinding>>;
 std::unique_ptr<ControlBinding> BindControl(Control& control, QWidget* parent,
                                             Dispatcher& dispatcher, const Zoom& zoom = Zoom());
 
-// Syncs every binding of a window's widgets. When the window asked for everything to be shown
-// anew (Form::MarkAllChanged) since the count in allChangedSeen, each binding forgets first,
-// the count is updated and the result is true, so the caller can repaint the rest as well.
-bool SyncBindings(const Bindings& bindings, const Form& form, unsigned& allChangedSeen);
+// Syncs every binding of a window's widgets.
+void SyncBindings(const Bindings& bindings);
 
 // Chains the widgets for the Tab key in their controls' TabOrder; widgets whose control
 // takes no focus are left out.

@@ -161,8 +161,6 @@ private:
         if (w_->currentIndex() != c_.ItemIndex()) w_->setCurrentIndex(c_.ItemIndex());
     }
 
-    void Forget() override { shown_.reset(); }
-
     ItemHeightDelegate* delegate_ = nullptr;  // owned by the widget
     std::optional<std::vector<std::string>> shown_;  // the items last given to the widget
 };

@@ -119,8 +119,6 @@ public:
                                            : Qt::ScrollBarAlwaysOff);
     }
 
-    void Forget() override { shown_.reset(); }
-
 private:
     void SyncOwn() override {
         KeepReadable(*w_, c_.Background, QPalette::Base, QPalette::Text);

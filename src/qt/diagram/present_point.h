@@ -23,7 +23,6 @@ public:
     QRectF SetScale(qreal scale);
 
     const PlotPoint& Value() const { return value_; }
-    bool Outside() const { return outside_; }
     const QColor& Colour() const { return outside_ ? OutsideColour() : WithinColour(); }
     QPointF Position() const { return mapping_.Position(value_); }  // the chart's coordinates
     QRectF Rect() const;  // all that the marker covers

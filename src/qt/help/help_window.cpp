@@ -26,7 +26,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
 }
 
 void HelpWindowView::Sync() {
-    SyncBindings(bindings_, form_, allChangedSeen_);
+    SyncBindings(bindings_);
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
 

@@ -40,7 +40,6 @@ private:
     Dispatcher& dispatcher_;
     Bindings bindings_;
     WindowPresence presence_;
-    unsigned allChangedSeen_ = 0;  // the form's AllChangedCount at the last Sync
 };
 
 }  // namespace kinetra

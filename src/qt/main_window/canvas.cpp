@@ -69,9 +69,9 @@ void Canvas::Refresh() {
     // The records of the last Refresh become those of the one before; their storage is reused.
     std::swap(painted_, read_);
     Read(painted_);
-    const bool all = forgotten_ || !refreshed_;
+    const bool all = firstRefresh_ || !refreshed_;
     refreshed_ = true;
-    forgotten_ = false;
+    firstRefresh_ = false;
     if (all) {
         update();
         return;

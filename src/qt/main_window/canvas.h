@@ -28,10 +28,8 @@ public:
     // differ from the last Refresh: for each place in the stacking order whose control moved,
     // changed size, colour, picture or visibility, or came or went, its old and its new
     // extent, gathered into a few rectangles (the molecule box's old and new extent, each
-    // gauge bar). The first Refresh, and the first after Forget, repaints everything.
+    // gauge bar). The first Refresh repaints everything.
     void Refresh();
-    // Forgets what was painted, so that the next Refresh repaints the whole canvas.
-    void Forget() { forgotten_ = true; }
     // Paints from now on at zoom (its origin is ignored: the canvas's own top-left corner is
     // the design's origin), all of it at once.
     void SetZoom(const Zoom& zoom);
@@ -55,7 +53,7 @@ private:
     std::vector<PaintedRecord> painted_, read_;  // at the last Refresh, and the one before
     std::vector<const PaintedRecord*> circleRun_;  // reused by each paint
     bool refreshed_ = false;                     // painted_ has been read
-    bool forgotten_ = true;                      // the next Refresh repaints everything
+    bool firstRefresh_ = true;                   // the next Refresh repaints everything
 };
 
 }  // namespace kinetra

@@ -113,7 +113,7 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
 }
 
 void MainWindowView::Sync() {
-    if (SyncBindings(bindings_, form_, allChangedSeen_)) canvas_->Forget();
+    SyncBindings(bindings_);
     descriptions_->Update();
     canvas_->Refresh();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);

@@ -43,8 +43,6 @@ public:
     // the designed size at the zoom; a full-screen one keeps the screen and centres its
     // content.
     void ApplyZoom(const Zoom& zoom) override;
-    // Where the design's origin lies in the client area at the present zoom.
-    const Zoom& CurrentZoom() const { return zoom_; }
 
     QWidget* Client() const { return client_; }
     Canvas* PaintArea() const { return canvas_; }
@@ -71,7 +69,6 @@ private:
     Bindings bindings_;
     std::unique_ptr<LiveDescriptions> descriptions_;
     WindowPresence presence_;
-    unsigned allChangedSeen_ = 0;  // the form's AllChangedCount at the last Sync
     Zoom zoom_;
 };
 

@@ -53,7 +53,6 @@ public:
 
     QTableView* Table() const { return table_; }
     MeasurementModel* Model() const { return model_; }
-    QAction* RecordAction() const { return record_; }
 
 protected:
     // Closing only hides the window, through the logic, so the rows stay.

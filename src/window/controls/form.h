@@ -85,14 +85,6 @@ public:
     // own making adds them.
     virtual void ForEachGraphic(const std::function<void(const Control&)>& paint) const;
 
-    // The views find what changed by comparing each control with what they show. This makes
-    // every view of the window forget what it showed and show all of it anew at its next
-    // update, as if every control had changed: one call after the window's whole state was
-    // put back at once (an undo), where repainting everything is the safe side.
-    void MarkAllChanged() { ++allChanged_; }
-    // Counts MarkAllChanged calls; a view that sees a new count shows everything anew.
-    unsigned AllChangedCount() const { return allChanged_; }
-
     std::string Name;
     std::string Caption;
     int Left, Top, ClientWidth, ClientHeight;
@@ -113,7 +105,6 @@ protected:
 private:
     Application& app_;
     std::vector<Control*> controls_;
-    unsigned allChanged_ = 0;
 };
 
 // The About notice's owner: a pop-up window that the notifier shows and hides.
