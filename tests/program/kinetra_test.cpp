@@ -30,6 +30,7 @@ private slots:
     void endsAtOnce();
     void runsOffscreen_data();
     void runsOffscreen();
+    void runsOnAnXDisplay();
 };
 
 void KinetraTest::endsAtOnce_data() {
@@ -140,6 +141,48 @@ void KinetraTest::runsOffscreen() {
         program.waitForFinished();
     }
     QVERIFY2(!ended, program.readAllStandardError().constData());
+}
+
+// On an X display, a virtual one here, the program opens its windows through Qt's xcb plugin
+// and runs its loop. Under the sanitizers it runs with the options that the README gives for
+// trying the program by hand: the tests' strict_string_checks stops every start on a display
+// at a false alarm inside the keyboard library (libxkbcommon-x11).
+void KinetraTest::runsOnAnXDisplay() {
+#ifndef KINETRA_XVFB
+    QSKIP("Xvfb is not installed");
+#else
+    QProcess server;
+    server.start(QStringLiteral(KINETRA_XVFB),
+                 {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    QVERIFY(server.waitForStarted());
+    QByteArray display;
+    while (!display.endsWith('\n') && server.waitForReadyRead(10000)) {
+        display += server.readAllStandardOutput();
+    }
+    QVERIFY2(!display.trimmed().isEmpty(), server.readAllStandardError().constData());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), ':' + QString::fromLatin1(display.trimmed()));
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=1:abort_on_error=1"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KINETRA_PROGRAM), {});
+    QVERIFY(program.waitForStarted());
+    const bool ended = program.waitForFinished(5000);
+    if (!ended) {
+        program.terminate();
+        if (!program.waitForFinished(10000)) program.kill();
+        program.waitForFinished();
+    }
+    server.terminate();
+    server.waitForFinished();
+    QVERIFY2(!ended, program.readAllStandardError().constData());
+#endif
 }
 
 QTEST_GUILESS_MAIN(KinetraTest)
