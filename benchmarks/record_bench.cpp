@@ -7,6 +7,7 @@
 
 #include "constants.h"
 #include "diagram.h"
+#include "diagram_form.h"
 #include "law_diagram.h"
 #include "measurements.h"
 #include "page_steps.h"
@@ -28,6 +29,26 @@ void SetColumn(ReadoutValues& r, Column c, double value) {
     case Column::Temperature: r.Temperature = value; break;
     default: r.Gas = value; break;
     }
+}
+
+// The law of a law button's name.
+Law LawOf(const std::string& button) {
+    if (button == "rbBoyle") return Law::Boyle;
+    if (button == "rbAmontons") return Law::Amontons;
+    if (button == "rbCharles") return Law::Charles;
+    if (button == "rbAvogadro") return Law::Avogadro;
+    return Law::Ideal;
+}
+
+// The read-out column of an axis of a law's first form.
+Column ColumnOf(AxisQuantity q) {
+    switch (q) {
+    case AxisQuantity::Volume: return Column::Volume;
+    case AxisQuantity::Pressure: return Column::Pressure;
+    case AxisQuantity::Kelvin: return Column::Temperature;
+    default: break;
+    }
+    return Column::Gas;
 }
 
 }  // namespace
@@ -65,13 +86,25 @@ void RecordBench::pageStep_data() {
     QTest::addColumn<QString>("law");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<Windows>("windows");
+    QTest::addColumn<int>("form");  // the index of the diagram's form among the law's
     const std::pair<Windows, const char*> cases[] = {
         {Windows::DiagramClosed, "diagram closed"},
         {Windows::DiagramOpen, "diagram open"},
         {Windows::DiagramAndRows, "diagram and table open, 10000 rows"}};
     for (const auto& [windows, name] : cases) {
         for (const auto& row : kLawSliders) {
-            QTest::addRow("%s %s, %s", row[0], row[1], name) << row[0] << row[1] << windows;
+            const int forms = windows == Windows::DiagramClosed
+                                  ? 1
+                                  : int(FormsOf(LawOf(row[0])).size());
+            for (int form = 0; form < forms; ++form) {
+                if (form == 0) {
+                    QTest::addRow("%s %s, %s", row[0], row[1], name)
+                        << row[0] << row[1] << windows << form;
+                } else {
+                    QTest::addRow("%s %s, form %d, %s", row[0], row[1], form + 1, name)
+                        << row[0] << row[1] << windows << form;
+                }
+            }
         }
     }
 }
@@ -101,8 +134,8 @@ void RecordBench::recordAlongTheCurve(int rows) {
     for (int i = 0; i < rows; ++i) {
         const PlotPoint& p = d.Curve[static_cast<std::size_t>(i % (kCurveSteps + 1))];
         // Each row a little off the curve, so that the rows are all different points.
-        SetColumn(values, d.X.Quantity, p.X);
-        SetColumn(values, d.Y.Quantity, p.Y * (1.0 + 1e-4 * (i / (kCurveSteps + 1))));
+        SetColumn(values, ColumnOf(d.X.Quantity), p.X);
+        SetColumn(values, ColumnOf(d.Y.Quantity), p.Y * (1.0 + 1e-4 * (i / (kCurveSteps + 1))));
         fMeasurements->Table.Add(d.Mode, values);
     }
     p_->dispatch([] {});
@@ -128,7 +161,10 @@ void RecordBench::pageStep() {
     QFETCH(QString, law);
     QFETCH(QString, slider);
     QFETCH(Windows, windows);
+    QFETCH(int, form);
     start(law, windows);
+    p_->dispatch([&law, form] { fDiagram->ChooseForm(LawOf(law.toStdString()), std::size_t(form)); });
+    settle();
     auto* w = p_->widget<QSlider>(slider.toStdString());
     QVERIFY(w && w->isEnabled());
     QCOMPARE(fDiagram->Visible, windows != Windows::DiagramClosed);

@@ -657,6 +657,110 @@ Die Tabelle bleibt unverändert.</translation>
         <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
         <translation>CSV für Tabellenkalkulationen mit Dezimalkomma (Semikolon, Dezimalkomma)</translation>
     </message>
+    <message>
+        <source>&amp;Form:</source>
+        <translation>&amp;Darstellung:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;width:</source>
+        <translation>&amp;Bildbreite:</translation>
+    </message>
+    <message>
+        <source>as the window</source>
+        <translation>wie das Fenster</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture…</source>
+        <translation>&amp;Bild speichern…</translation>
+    </message>
+    <message>
+        <source>diagram.png</source>
+        <translation>diagramm.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>P against V</source>
+        <translation>P gegen V</translation>
+    </message>
+    <message>
+        <source>P against 1/V</source>
+        <translation>P gegen 1/V</translation>
+    </message>
+    <message>
+        <source>P against T in K</source>
+        <translation>P gegen T in K</translation>
+    </message>
+    <message>
+        <source>P against T in °C</source>
+        <translation>P gegen T in °C</translation>
+    </message>
+    <message>
+        <source>V against T in K</source>
+        <translation>V gegen T in K</translation>
+    </message>
+    <message>
+        <source>V against T in °C</source>
+        <translation>V gegen T in °C</translation>
+    </message>
+    <message>
+        <source>V against n</source>
+        <translation>V gegen n</translation>
+    </message>
+    <message>
+        <source>P·V against n·T</source>
+        <translation>P·V gegen n·T</translation>
+    </message>
+    <message>
+        <source>1/Volume</source>
+        <translation>1/Volumen</translation>
+    </message>
+    <message>
+        <source>Pressure × volume</source>
+        <translation>Druck × Volumen</translation>
+    </message>
+    <message>
+        <source>Total gas × temperature</source>
+        <translation>Gas gesamt × Temperatur</translation>
+    </message>
+    <message>
+        <source>P/T = %1 kPa/K; P = 0 at %2</source>
+        <translation>P/T = %1 kPa/K; P = 0 bei %2</translation>
+    </message>
+    <message>
+        <source>V/T = %1 L/K; V = 0 at %2</source>
+        <translation>V/T = %1 L/K; V = 0 bei %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2</source>
+        <translation>Bei %1 und %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2: %3</source>
+        <translation>Bei %1 und %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 more at other held values</source>
+        <translation>%1 weitere bei anderen festen Werten</translation>
+    </message>
+    <message>
+        <source>absolute zero</source>
+        <translation>absoluter Nullpunkt</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

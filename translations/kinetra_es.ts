@@ -657,6 +657,110 @@ La tabla se conserva tal como estaba.</translation>
         <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
         <translation>CSV para hojas de cálculo con coma decimal (punto y coma, coma decimal)</translation>
     </message>
+    <message>
+        <source>&amp;Form:</source>
+        <translation>&amp;Forma:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;width:</source>
+        <translation>&amp;Ancho de la imagen:</translation>
+    </message>
+    <message>
+        <source>as the window</source>
+        <translation>como la ventana</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>diagram.png</source>
+        <translation>diagrama.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>No se pudo guardar la imagen en %1.</translation>
+    </message>
+    <message>
+        <source>P against V</source>
+        <translation>P frente a V</translation>
+    </message>
+    <message>
+        <source>P against 1/V</source>
+        <translation>P frente a 1/V</translation>
+    </message>
+    <message>
+        <source>P against T in K</source>
+        <translation>P frente a T en K</translation>
+    </message>
+    <message>
+        <source>P against T in °C</source>
+        <translation>P frente a T en °C</translation>
+    </message>
+    <message>
+        <source>V against T in K</source>
+        <translation>V frente a T en K</translation>
+    </message>
+    <message>
+        <source>V against T in °C</source>
+        <translation>V frente a T en °C</translation>
+    </message>
+    <message>
+        <source>V against n</source>
+        <translation>V frente a n</translation>
+    </message>
+    <message>
+        <source>P·V against n·T</source>
+        <translation>P·V frente a n·T</translation>
+    </message>
+    <message>
+        <source>1/Volume</source>
+        <translation>1/Volumen</translation>
+    </message>
+    <message>
+        <source>Pressure × volume</source>
+        <translation>Presión × volumen</translation>
+    </message>
+    <message>
+        <source>Total gas × temperature</source>
+        <translation>Gas total × temperatura</translation>
+    </message>
+    <message>
+        <source>P/T = %1 kPa/K; P = 0 at %2</source>
+        <translation>P/T = %1 kPa/K; P = 0 a %2</translation>
+    </message>
+    <message>
+        <source>V/T = %1 L/K; V = 0 at %2</source>
+        <translation>V/T = %1 L/K; V = 0 a %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2</source>
+        <translation>A %1 y %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2: %3</source>
+        <translation>A %1 y %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 more at other held values</source>
+        <translation>%1 más con otros valores fijos</translation>
+    </message>
+    <message>
+        <source>absolute zero</source>
+        <translation>cero absoluto</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -657,6 +657,110 @@ Le tableau reste inchangé.</translation>
         <source>CSV for spreadsheets with a decimal comma (semicolon, decimal comma)</source>
         <translation>CSV pour tableurs à virgule décimale (point-virgule, virgule décimale)</translation>
     </message>
+    <message>
+        <source>&amp;Form:</source>
+        <translation>&amp;Forme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Picture &amp;width:</source>
+        <translation>&amp;Largeur de l’image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>as the window</source>
+        <translation>comme la fenêtre</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Save &amp;Picture…</source>
+        <translation>Enregistrer l’&amp;image…</translation>
+    </message>
+    <message>
+        <source>diagram.png</source>
+        <translation>diagramme.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.</source>
+        <translation>L’image n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>P against V</source>
+        <translation>P en fonction de V</translation>
+    </message>
+    <message>
+        <source>P against 1/V</source>
+        <translation>P en fonction de 1/V</translation>
+    </message>
+    <message>
+        <source>P against T in K</source>
+        <translation>P en fonction de T en K</translation>
+    </message>
+    <message>
+        <source>P against T in °C</source>
+        <translation>P en fonction de T en °C</translation>
+    </message>
+    <message>
+        <source>V against T in K</source>
+        <translation>V en fonction de T en K</translation>
+    </message>
+    <message>
+        <source>V against T in °C</source>
+        <translation>V en fonction de T en °C</translation>
+    </message>
+    <message>
+        <source>V against n</source>
+        <translation>V en fonction de n</translation>
+    </message>
+    <message>
+        <source>P·V against n·T</source>
+        <translation>P·V en fonction de n·T</translation>
+    </message>
+    <message>
+        <source>1/Volume</source>
+        <translation>1/Volume</translation>
+    </message>
+    <message>
+        <source>Pressure × volume</source>
+        <translation>Pression × volume</translation>
+    </message>
+    <message>
+        <source>Total gas × temperature</source>
+        <translation>Gaz total × température</translation>
+    </message>
+    <message>
+        <source>P/T = %1 kPa/K; P = 0 at %2</source>
+        <translation>P/T = %1 kPa/K&#xa0;; P = 0 à %2</translation>
+    </message>
+    <message>
+        <source>V/T = %1 L/K; V = 0 at %2</source>
+        <translation>V/T = %1 L/K&#xa0;; V = 0 à %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2</source>
+        <translation>À %1 et %2</translation>
+    </message>
+    <message>
+        <source>At %1 and %2: %3</source>
+        <translation>À %1 et %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 more at other held values</source>
+        <translation>%1 autres à d’autres valeurs fixées</translation>
+    </message>
+    <message>
+        <source>absolute zero</source>
+        <translation>zéro absolu</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -43,7 +43,8 @@ void LawDiagramTest::eachLaw_data() {
     QTest::addColumn<QString>("law");
     QTest::addColumn<int>("x");  // Column
     QTest::addColumn<int>("y");
-    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("axisMin");
+    QTest::addColumn<double>("xMin");  // where the curve starts, at the slider's end
     QTest::addColumn<double>("xMax");
     QTest::addColumn<double>("firstY");  // the curve at xMin and at xMax
     QTest::addColumn<double>("lastY");
@@ -52,25 +53,28 @@ void LawDiagramTest::eachLaw_data() {
     QTest::addColumn<QString>("title");
     const QStringList litres{"10", "20", "30", "40", "50", "60", "70", "80"};
     QTest::newRow("Boyle: pressure over the volume slider")
-        << "rbBoyle" << int(Column::Volume) << int(Column::Pressure) << 10.0 << 80.0
+        << "rbBoyle" << int(AxisQuantity::Volume) << int(AxisQuantity::Pressure) << 10.0 << 10.0 << 80.0
         << 227.09690999999998 << 28.387113749999997 << 250.0 << litres
         << "Boyle\u2019s law at 1 mol and 273.15 K";
+    // The temperature axes run down to absolute zero.
     QTest::newRow("Amontons: pressure over the law's temperatures")
-        << "rbAmontons" << int(Column::Temperature) << int(Column::Pressure)
+        << "rbAmontons" << int(AxisQuantity::Kelvin) << int(AxisQuantity::Pressure) << 0.0
         << 76.14999999999998 << 611.15 << 28.263888392857137 << 226.8348705357143 << 250.0
-        << QStringList{"100", "200", "300", "400", "500", "600"}
+        << QStringList{"0", "100", "200", "300", "400", "500", "600"}
         << "Amontons\u2019s law at 22.4 L and 1 mol";
     QTest::newRow("Charles: volume over the law's temperatures")
-        << "rbCharles" << int(Column::Temperature) << int(Column::Volume) << 123.14999999999998
-        << 975.15 << 10.104802368615838 << 80.01378830495929 << 100.0
-        << QStringList{"200", "400", "600", "800"} << "Charles\u2019s law at 101.325 kPa and 1 mol";
+        << "rbCharles" << int(AxisQuantity::Kelvin) << int(AxisQuantity::Volume) << 0.0
+        << 123.14999999999998 << 975.15 << 10.104802368615838 << 80.01378830495929 << 100.0
+        << QStringList{"0", "200", "400", "600", "800"} << "Charles\u2019s law at 101.325 kPa and 1 mol";
     QTest::newRow("Avogadro: volume over the gas sliders' totals")
-        << "rbAvogadro" << int(Column::Gas) << int(Column::Volume) << 0.45 << 3.5700000000000003
+        << "rbAvogadro" << int(AxisQuantity::Amount) << int(AxisQuantity::Volume) << 0.45 << 0.45
+        << 3.5700000000000003
         << 10.085725092524056 << 80.01341906735752 << 100.0
         << QStringList{"0.5", "1", "1.5", "2", "2.5", "3", "3.5"}
         << "Avogadro\u2019s law at 101.325 kPa and 273.15 K";
     QTest::newRow("ideal gas law: the isotherm")
-        << "rbIdeal" << int(Column::Volume) << int(Column::Pressure) << 10.0 << 80.0
+        << "rbIdeal" << int(AxisQuantity::Volume) << int(AxisQuantity::Pressure) << 10.0 << 10.0
+        << 80.0
         << 227.09690999999998 << 28.387113749999997 << 250.0 << litres
         << "Ideal gas law at 1 mol and 273.15 K";
 }
@@ -79,6 +83,7 @@ void LawDiagramTest::eachLaw() {
     QFETCH(QString, law);
     QFETCH(int, x);
     QFETCH(int, y);
+    QFETCH(double, axisMin);
     QFETCH(double, xMin);
     QFETCH(double, xMax);
     QFETCH(double, firstY);
@@ -91,7 +96,7 @@ void LawDiagramTest::eachLaw() {
     const LawDiagram d = DiagramOf(*w.f, Texts(*w.f));
     QCOMPARE(int(d.X.Quantity), x);
     QCOMPARE(int(d.Y.Quantity), y);
-    COMPARE_EXACT(d.X.Min, xMin);
+    COMPARE_EXACT(d.X.Min, axisMin);
     COMPARE_EXACT(d.X.Max, xMax);
     COMPARE_EXACT(d.Y.Min, 0.0);
     COMPARE_EXACT(d.Y.Max, yMax);
@@ -192,11 +197,17 @@ void LawDiagramTest::noCurveWhereTheFormulaFails() {
 
 void LawDiagramTest::recordedPoints() {
     const ReadoutValues v{22.4, 101.325, 1.0, 273.15, 0.0, 1.25, 0.9, 0.35, 91.193, 10.132};
-    QCOMPARE(RecordedPoint(Law::Boyle, v), (PlotPoint{22.4, 101.325}));
-    QCOMPARE(RecordedPoint(Law::Ideal, v), (PlotPoint{22.4, 101.325}));
-    QCOMPARE(RecordedPoint(Law::Amontons, v), (PlotPoint{273.15, 101.325}));
-    QCOMPARE(RecordedPoint(Law::Charles, v), (PlotPoint{273.15, 22.4}));
-    QCOMPARE(RecordedPoint(Law::Avogadro, v), (PlotPoint{1.25, 22.4}));
+    QCOMPARE(FormPoint(DiagramForm::PressureVolume, v), (PlotPoint{22.4, 101.325}));
+    QCOMPARE(FormPoint(DiagramForm::PressureKelvin, v), (PlotPoint{273.15, 101.325}));
+    QCOMPARE(FormPoint(DiagramForm::PressureCelsius, v), (PlotPoint{0.0, 101.325}));
+    QCOMPARE(FormPoint(DiagramForm::VolumeKelvin, v), (PlotPoint{273.15, 22.4}));
+    QCOMPARE(FormPoint(DiagramForm::VolumeCelsius, v), (PlotPoint{0.0, 22.4}));
+    QCOMPARE(FormPoint(DiagramForm::VolumeAmount, v), (PlotPoint{1.25, 22.4}));
+    // 1/22.4 and the products, each one rounding of the shown values.
+    QCOMPARE(FormPoint(DiagramForm::PressureInverseVolume, v),
+             (PlotPoint{0.044642857142857144, 101.325}));
+    QCOMPARE(FormPoint(DiagramForm::ProductAgainstAmountTemperature, v),
+             (PlotPoint{341.4375, 2269.68}));
 }
 
 QTEST_APPLESS_MAIN(LawDiagramTest)

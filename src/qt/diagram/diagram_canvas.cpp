@@ -2,6 +2,7 @@
 #include "diagram_canvas.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,9 +26,7 @@ DiagramCanvas::DiagramCanvas(QWidget* parent, const Zoom& builtAt)
     // The chart's own legend gives way to the canvas's line below the plot, where the chart
     // leaves room for it.
     chart_->legend()->hide();
-    QMargins margins = margins_;
-    margins.setBottom(margins.bottom() + static_cast<int>(legend_.Height()));
-    chart_->setMargins(margins);
+    UpdateMargins();
     connect(chart_, &QChart::plotAreaChanged, this, &DiagramCanvas::PlotAreaChanged);
     connect(&scene_, &QGraphicsScene::changed, this, [this](const QList<QRectF>& areas) {
         for (const QRectF& area : areas) {
@@ -42,11 +41,11 @@ void DiagramCanvas::SetPresent(const PlotPoint& value, bool outside) {
     if (!changed.isEmpty()) update(Outer(changed));
 }
 
-void DiagramCanvas::SetRecorded(std::vector<PlotPoint> points) {
+void DiagramCanvas::SetRecorded(std::vector<RecordedMark> points) {
     update(Outer(recorded_.SetPoints(std::move(points))));
 }
 
-void DiagramCanvas::AddRecorded(const std::vector<PlotPoint>& points) {
+void DiagramCanvas::AddRecorded(const std::vector<RecordedMark>& points) {
     const QRectF changed = recorded_.AddPoints(points);
     if (!changed.isEmpty()) update(Outer(changed));
 }
@@ -55,6 +54,62 @@ void DiagramCanvas::SetLegendEntry(DiagramLegend::Entry entry, const QString& te
                                    const QColor& fill, const QColor& rim) {
     const QRectF changed = legend_.SetEntry(entry, text, fill, rim);
     if (!changed.isEmpty()) update(Outer(changed));
+}
+
+void DiagramCanvas::SetLegendLines(std::vector<DiagramLegend::Line> lines) {
+    const qreal height = legend_.Height();
+    const QRectF changed = legend_.SetLines(std::move(lines));
+    if (changed.isEmpty()) return;
+    if (legend_.Height() != height) {
+        // The plot gives the legend its room; the chart lays itself out anew.
+        UpdateMargins();
+        PlaceLegend(chart_->plotArea().left());
+        update();
+        return;
+    }
+    update(Outer(changed));
+}
+
+void DiagramCanvas::SetMark(const PlotPoint& at, const QString& text) {
+    if (at == mark_ && text == markText_) return;
+    const QRectF before = MarkRect();
+    mark_ = at;
+    markText_ = text;
+    update(Outer(before | MarkRect()));
+}
+
+QRectF DiagramCanvas::MarkRect() const {
+    if (markText_.isEmpty()) return {};
+    const QFontMetricsF metrics(legend_.Font());
+    const QPointF at = MarkPosition();
+    const qreal dot = zoom_.Factor() * 3;
+    // The text stands above and to the right of the dot.
+    return QRectF(at.x() - dot, at.y() - dot - metrics.height() - dot,
+                  dot * 3 + metrics.horizontalAdvance(markText_), metrics.height() + 3 * dot)
+        .adjusted(-1, -1, 1, 1);
+}
+
+void DiagramCanvas::PaintMark(QPainter& painter) const {
+    if (markText_.isEmpty()) return;
+    const QFontMetricsF metrics(legend_.Font());
+    const QPointF at = MarkPosition();
+    const qreal dot = zoom_.Factor() * 3;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(legend_.TextColour());
+    painter.drawEllipse(at, dot, dot);
+    painter.setFont(legend_.Font());
+    painter.setPen(legend_.TextColour());
+    painter.drawText(QPointF(at.x() + dot * 2, at.y() - dot * 2 - metrics.descent()), markText_);
+    painter.restore();
+}
+
+void DiagramCanvas::UpdateMargins() {
+    const QMargins margins(zoom_.Length(margins_.left()), zoom_.Length(margins_.top()),
+                           zoom_.Length(margins_.right()),
+                           zoom_.Length(margins_.bottom()) + static_cast<int>(legend_.Height()));
+    chart_->setMargins(margins);
 }
 
 void DiagramCanvas::SetRanges(double xMin, double xMax, double yMin, double yMax) {
@@ -72,10 +127,7 @@ void DiagramCanvas::SetZoom(const Zoom& zoom) {
     legend_.SetZoom(zoom_.Font(legendFont_), scale);
     present_.SetScale(scale);
     recorded_.SetScale(scale);
-    const QMargins margins(zoom_.Length(margins_.left()), zoom_.Length(margins_.top()),
-                           zoom_.Length(margins_.right()),
-                           zoom_.Length(margins_.bottom()) + static_cast<int>(legend_.Height()));
-    chart_->setMargins(margins);
+    UpdateMargins();
     PlaceLegend(chart_->plotArea().left());
     stale_ = rect();
     update();
@@ -128,6 +180,18 @@ void DiagramCanvas::RenderStale() {
     stale_ = QRegion();
 }
 
+void DiagramCanvas::PaintDiagram(QPainter& painter) {
+    const QRectF all(QPointF(0, 0), size());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene_.render(&painter, all, all);
+    painter.restore();
+    recorded_.PaintMarkers(painter);
+    legend_.Paint(painter, all);
+    PaintMark(painter);
+    present_.Paint(painter);
+}
+
 void DiagramCanvas::paintEvent(QPaintEvent* event) {
     RenderStale();
     QPainter painter(this);
@@ -137,6 +201,7 @@ void DiagramCanvas::paintEvent(QPaintEvent* event) {
     }
     recorded_.Paint(painter, event->rect());
     legend_.Paint(painter, event->rect());
+    if (event->rect().intersects(Outer(MarkRect()))) PaintMark(painter);
     if (event->rect().intersects(Outer(present_.Rect()))) present_.Paint(painter);
 }
 

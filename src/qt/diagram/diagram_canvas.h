@@ -33,10 +33,18 @@ public:
     const DiagramLegend& Legend() const { return legend_; }
 
     void SetPresent(const PlotPoint& value, bool outside);
-    void SetRecorded(std::vector<PlotPoint> points);
-    void AddRecorded(const std::vector<PlotPoint>& points);
+    void SetRecorded(std::vector<RecordedMark> points);
+    void AddRecorded(const std::vector<RecordedMark>& points);
     void SetLegendEntry(DiagramLegend::Entry entry, const QString& text, const QColor& fill,
                         const QColor& rim);
+    // The legend's lines below the first; the plot makes room for them.
+    void SetLegendLines(std::vector<DiagramLegend::Line> lines);
+    // The mark at a value of the axes, with its text; an empty text marks nothing.
+    void SetMark(const PlotPoint& at, const QString& text);
+    const QString& MarkText() const { return markText_; }
+    QPointF MarkPosition() const { return mapping_.Position(mark_); }
+    // Paints the whole diagram as vectors at the canvas's size, for a picture of it.
+    void PaintDiagram(QPainter& painter);
     // The axes' ranges, by which the recorded and the present point are placed.
     void SetRanges(double xMin, double xMax, double yMin, double yMax);
     // The legend, the points and the chart's margins as designed times the zoom; the chart's
@@ -49,6 +57,10 @@ protected:
 
 private:
     void PlotAreaChanged(const QRectF& area);
+    // The chart's margins as designed at the zoom, with room below for the legend.
+    void UpdateMargins();
+    QRectF MarkRect() const;
+    void PaintMark(QPainter& painter) const;
     void SetMapping(const PlotMapping& mapping);
     // Has the chart paint the parts of the picture that changed.
     void RenderStale();
@@ -65,6 +77,8 @@ private:
     QRegion stale_;    // parts of the picture that the chart has changed since
     QMargins margins_;  // the chart's own margins at actual size
     QFont legendFont_;  // the legend's font at actual size
+    PlotPoint mark_{0.0, 0.0};
+    QString markText_;
     Zoom zoom_;
 };
 

@@ -4,6 +4,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 #include "present_point.h"
 #include "recorded_points.h"
 
@@ -22,8 +25,33 @@ constexpr qreal kBetween = 18;  // between one entry and the next
 DiagramLegend::DiagramLegend(const QFont& font, const QColor& textColour)
     : font_(font), textColour_(textColour) {}
 
-qreal DiagramLegend::Height() const {
+qreal DiagramLegend::LineHeight() const {
     return QFontMetricsF(font_).height() + 2 * kPadding * scale_;
+}
+
+qreal DiagramLegend::Height() const {
+    return LineHeight() * static_cast<qreal>(1 + lines_.size());
+}
+
+QRectF DiagramLegend::SetLines(std::vector<Line> lines) {
+    if (lines == lines_) return {};
+    const qreal before = Height();
+    lines_ = std::move(lines);
+    return {left_, top_ + LineHeight(), right_ - left_, std::max(before, Height())};
+}
+
+void DiagramLegend::PaintSign(QPainter& painter, const QRectF& sign, bool line,
+                              const QColor& fill, const QColor& rim, qreal designed) const {
+    const qreal middle = sign.center().y();
+    if (line) {
+        painter.setPen(QPen(fill, 2.0 * scale_));
+        painter.drawLine(QPointF(sign.left(), middle), QPointF(sign.right(), middle));
+        return;
+    }
+    const qreal size = designed * scale_;
+    painter.setPen(QPen(rim, scale_));
+    painter.setBrush(fill);
+    painter.drawEllipse(QRectF(sign.center().x() - size / 2, middle - size / 2, size, size));
 }
 
 qreal DiagramLegend::EntryLeft(int entry) const {
@@ -75,21 +103,26 @@ void DiagramLegend::Paint(QPainter& painter, const QRectF& exposed) const {
             continue;
         }
         const QRectF sign(x, middle - signSide / 2, signSide, signSide);
-        if (i == Curve) {
-            painter.setPen(QPen(e.fill, 2.0 * scale_));
-            painter.drawLine(QPointF(sign.left(), middle), QPointF(sign.right(), middle));
+        if (i == Present) {
+            PresentPoint::PaintMarker(painter, sign.center(), e.fill, scale_);
         } else {
-            const qreal designed =
-                i == Present ? PresentPoint::kMarkerSize : RecordedPoints::kMarkerSize;
-            const qreal size = designed * scale_;
-            painter.setPen(QPen(e.rim, scale_));
-            painter.setBrush(e.fill);
-            painter.drawEllipse(QRectF(sign.center().x() - size / 2, middle - size / 2, size, size));
+            PaintSign(painter, sign, i == Curve, e.fill, e.rim, RecordedPoints::kMarkerSize);
         }
         painter.setPen(textColour_);
         painter.drawText(QPointF(x + signSide + gap, middle - metrics.height() / 2 + metrics.ascent()),
                          e.text);
         x = end + between;
+    }
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        const qreal lineMiddle = middle + LineHeight() * static_cast<qreal>(i + 1);
+        const QRectF sign(left_, lineMiddle - signSide / 2, signSide, signSide);
+        PaintSign(painter, sign, line.fitted, line.colour, RecordedPoints::Rim(),
+                  RecordedPoints::kMarkerSize);
+        painter.setPen(textColour_);
+        painter.drawText(
+            QPointF(left_ + signSide + gap, lineMiddle - metrics.height() / 2 + metrics.ascent()),
+            line.text);
     }
     painter.restore();
 }

@@ -1,22 +1,27 @@
-// The diagram window's view: the chosen law's curve at the present state, the present state
-// as a point, and the recorded measurements of that law, drawn with Qt Charts.
+// The diagram window's view: the chosen law's curve at the present state in the chosen form,
+// the present state as a point, and the recorded measurements of that law with their fitted
+// lines, drawn with Qt Charts; and the diagram as a picture for a worksheet.
 #pragma once
 
 #include <QWidget>
 
-#include <cstddef>
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "chart_zoom.h"
 #include "dispatcher.h"
 #include "law_diagram.h"
+#include "recorded_series.h"
 #include "view.h"
 #include "zoom.h"
 
 class QCategoryAxis;
 class QChart;
+class QComboBox;
 class QLineSeries;
+class QPushButton;
+class QSpinBox;
 
 namespace kinetra {
 
@@ -39,34 +44,53 @@ public:
     // The user sizes the window: it keeps its size in designed pixels through the zooms.
     bool UserSized() const override { return true; }
 
+    // The diagram drawn at the picture width chosen in the window (0: the window's size).
+    QImage Picture() const;
+    // Puts the picture on the clipboard.
+    void CopyPicture() const;
+    // Writes the picture to path, as SVG when its name ends in .svg, else as PNG. Empty on
+    // success, else the reason.
+    QString SavePicture(const QString& path) const;
+
     DiagramCanvas* Canvas() const { return canvas_; }
     QChart* Chart() const;
     QLineSeries* Curve() const { return curve_; }
+    QLineSeries* Extension() const { return extension_; }
+    // The fitted line of the present held values (0) and of the muted sets (1 …).
+    QLineSeries* FitLine(int group) const { return fits_[static_cast<std::size_t>(group)]; }
     QCategoryAxis* AxisX() const { return axisX_; }
     QCategoryAxis* AxisY() const { return axisY_; }
+    QComboBox* FormChoice() const { return cbForm_; }
+    QSpinBox* PictureWidth() const { return sbWidth_; }
 
 protected:
     // Closing only hides the window, through the logic.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    QWidget* BuildTools();
+    void ShowForms(Law law, DiagramForm form);
     void ShowDiagram(const LawDiagram& d);
-    void ShowRecorded(Law law);
+    void ShowRecorded(const LawDiagram& d);
+    void AskAndSavePicture();
 
     TfDiagram& form_;
     const TfGases& gases_;
     const TfMeasurements& measurements_;
     Dispatcher& dispatcher_;
     DiagramCanvas* canvas_;
+    QComboBox* cbForm_ = nullptr;
+    QSpinBox* sbWidth_ = nullptr;
+    QPushButton *btCopy_ = nullptr, *btSavePicture_ = nullptr;
     QLineSeries* curve_;
+    QLineSeries* extension_;
+    std::array<QLineSeries*, kMutedGroups + 1> fits_{};
     QCategoryAxis *axisX_, *axisY_;
     std::optional<ChartZoom> chartZoom_;  // the chart's look as built
     std::optional<LawDiagram> shown_;
-    // The table as the recorded points last took it: the law, the table's version, its rows
-    // and the serial of the last of them.
-    std::optional<Law> recordedLaw_;
-    std::uint64_t recordedVersion_ = 0, recordedLastSerial_ = 0;
-    std::size_t recordedRows_ = 0;
+    std::optional<Law> formsLaw_;  // the law whose forms the choice lists
+    RecordedSeries recorded_;
+    std::uint64_t linesShown_ = 0;  // the recorded lines' version last shown
     WindowPresence presence_;
 };
 

@@ -1,4 +1,4 @@
-// Placing and painting the present state's marker.
+// Placing and painting the present state's ring.
 #include "present_point.h"
 
 #include <QPainter>
@@ -44,15 +44,31 @@ QRectF PresentPoint::Rect() const {
     return {at.x() - r, at.y() - r, 2 * r, 2 * r};
 }
 
-void PresentPoint::Paint(QPainter& painter) const {
+namespace {
+
+// At actual size: the coloured band and the white on each side of it, in pixels.
+constexpr qreal kBand = 2;
+constexpr qreal kRim = 1;
+
+}  // namespace
+
+void PresentPoint::PaintMarker(QPainter& painter, const QPointF& at, const QColor& colour,
+                               qreal scale) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, scale_));
-    painter.setBrush(Colour());
-    const qreal r = MarkerSize() / 2;
-    const QPointF at = Position();
-    painter.drawEllipse(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+    painter.setBrush(Qt::NoBrush);
+    // The band's middle lies half the band and one rim inside the marker's edge.
+    const qreal r = (kMarkerSize / 2 - kRim - kBand / 2) * scale;
+    const QRectF ring(at.x() - r, at.y() - r, 2 * r, 2 * r);
+    painter.setPen(QPen(Qt::white, (kBand + 2 * kRim) * scale));
+    painter.drawEllipse(ring);
+    painter.setPen(QPen(colour, kBand * scale));
+    painter.drawEllipse(ring);
     painter.restore();
+}
+
+void PresentPoint::Paint(QPainter& painter) const {
+    PaintMarker(painter, Position(), Colour(), scale_);
 }
 
 }  // namespace kinetra

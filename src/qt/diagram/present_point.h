@@ -1,4 +1,4 @@
-// The present state as a marked point over the diagram.
+// The present state as a ring over the diagram.
 #pragma once
 
 #include <QColor>
@@ -12,6 +12,7 @@ namespace kinetra {
 
 // Painted over the chart's picture by the diagram's canvas rather than by the chart: a step
 // that moves it repaints the two small squares it leaves and enters, and nothing of the chart.
+// A ring, so that a row recorded at the present state stays visible inside it.
 class PresentPoint {
 public:
     // The state's place in the axes' values, and whether a value lies outside its slider's
@@ -30,7 +31,12 @@ public:
 
     void Paint(QPainter& painter) const;
 
-    static constexpr qreal kMarkerSize = 13;  // pixels across at actual size
+    // The ring in colour with a white rim on both sides, centred on at, at the zoom's scale.
+    static void PaintMarker(QPainter& painter, const QPointF& at, const QColor& colour,
+                            qreal scale);
+
+    // Pixels across at actual size: the hole inside the ring is a recorded point's size.
+    static constexpr qreal kMarkerSize = 17;
     static const QColor& WithinColour();      // within the sliders' ranges
     static const QColor& OutsideColour();     // the red of the slider labels
 

@@ -27,9 +27,7 @@ QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, Dispatcher& dis
 
 RecordTexts ShownTexts(const TfGases& gases) {
     RecordTexts texts = EnglishTexts();
-    for (std::string* t : {&texts.Title, &texts.Present, &texts.PresentOutside, &texts.Recorded})
-        *t = Translated(*t).toStdString();
-    for (std::string& name : texts.ColumnNames) name = Translated(name).toStdString();
+    for (std::string* t : AllTexts(texts)) *t = Translated(*t).toStdString();
     for (int law = 0; law < kLawCount; ++law) {
         const RadioButton& button = gases.*ModeOf(Law(law)).button;
         texts.LawNames[std::size_t(law)] = Translated(button.Caption).trimmed().toStdString();

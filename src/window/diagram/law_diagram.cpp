@@ -11,6 +11,8 @@
 #include "gas_laws.h"
 #include "gases.h"
 #include "number_text.h"
+#include "readouts.h"
+#include "recorded_series.h"
 #include "text_mark.h"
 
 namespace kinetra {
@@ -69,17 +71,68 @@ double StateValue(const GasState& s, Column quantity) {
     return s.Quantity;
 }
 
-// The law's formula for the vertical quantity at x, the others held at the present state;
-// the gas model's own functions, so that the values are the ones a slider would give.
-double CurveValue(Law law, const GasState& s, double x) {
-    switch (law) {
-    case Law::Amontons: return CalcPressure(s.Volume, x, s.Quantity);
-    case Law::Charles: return CalcVolume(s.Pressure, x, s.Quantity);
-    case Law::Avogadro: return CalcVolume(s.Pressure, s.Temperature, x);
-    case Law::Boyle:
-    case Law::Ideal: break;
+// The law's formula for the vertical quantity at x in form, the others held at the present
+// state; the gas model's own functions, so that the values are the ones a slider would give.
+double CurveValue(DiagramForm form, const GasState& s, double x) {
+    switch (form) {
+    case DiagramForm::PressureVolume: break;
+    case DiagramForm::PressureInverseVolume:
+        return x == 0.0 ? 0.0 : CalcPressure(1.0 / x, s.Temperature, s.Quantity);
+    case DiagramForm::PressureKelvin: return CalcPressure(s.Volume, x, s.Quantity);
+    case DiagramForm::PressureCelsius: return CalcPressure(s.Volume, x + ZeroCelsius, s.Quantity);
+    case DiagramForm::VolumeKelvin: return CalcVolume(s.Pressure, x, s.Quantity);
+    case DiagramForm::VolumeCelsius: return CalcVolume(s.Pressure, x + ZeroCelsius, s.Quantity);
+    case DiagramForm::VolumeAmount: return CalcVolume(s.Pressure, s.Temperature, x);
+    case DiagramForm::ProductAgainstAmountTemperature: return x * GasConstant;
     }
     return CalcPressure(x, s.Temperature, s.Quantity);
+}
+
+// Where the law's line lies within the sliders along the horizontal axis of form (Curve),
+// and where that axis starts (at absolute zero or the origin in the straight-line forms).
+struct XSpan {
+    double axisMin, lo, hi;
+};
+
+XSpan XSpanOf(const TfGases& g, DiagramForm form) {
+    switch (XQuantity(form)) {
+    case AxisQuantity::Kelvin: {
+        const Range t = SliderRange(g, Column::Temperature);
+        return {0.0, t.lo, t.hi};
+    }
+    case AxisQuantity::Celsius: {
+        const Range t = SliderRange(g, Column::Temperature);
+        return {-ZeroCelsius, t.lo - ZeroCelsius, t.hi - ZeroCelsius};
+    }
+    case AxisQuantity::InverseVolume: {
+        const Range v = SliderRange(g, Column::Volume);
+        return {0.0, 1.0 / v.hi, 1.0 / v.lo};
+    }
+    case AxisQuantity::AmountTemperature: {
+        const Range n = SliderRange(g, Column::Gas), t = SliderRange(g, Column::Temperature);
+        return {0.0, n.lo * t.lo, n.hi * t.hi};
+    }
+    case AxisQuantity::Amount: {
+        const Range n = SliderRange(g, Column::Gas);
+        return {n.lo, n.lo, n.hi};
+    }
+    default: break;
+    }
+    const Range v = SliderRange(g, Column::Volume);
+    return {v.lo, v.lo, v.hi};
+}
+
+// What the sliders reach of the vertical quantity of form.
+Range YSliderRange(const TfGases& g, DiagramForm form) {
+    switch (YQuantity(form)) {
+    case AxisQuantity::Volume: return SliderRange(g, Column::Volume);
+    case AxisQuantity::PressureVolume: {
+        const Range p = SliderRange(g, Column::Pressure), v = SliderRange(g, Column::Volume);
+        return {p.lo * v.lo, p.hi * v.hi};
+    }
+    default: break;
+    }
+    return SliderRange(g, Column::Pressure);
 }
 
 // The read-out's decimals for the quantity.
@@ -112,9 +165,9 @@ double NiceStep(double span, int intervals) {
     return (f <= 1.0 ? 1.0 : f <= 2.0 ? 2.0 : f <= 5.0 ? 5.0 : 10.0) * magnitude;
 }
 
-DiagramAxis Axis(Column quantity, double min, double max, double step,
+DiagramAxis Axis(AxisQuantity quantity, double min, double max, double step,
                  const std::string& separator, const RecordTexts& texts) {
-    DiagramAxis axis{quantity, ColumnTitle(quantity, texts), min, max, {}};
+    DiagramAxis axis{quantity, AxisTitle(quantity, texts), min, max, {}};
     // A multiple of the step that rounding put a hair beyond the end still marks the end.
     const double slack = step * 1e-9;
     double k = std::ceil((min - slack) / step);
@@ -127,35 +180,63 @@ DiagramAxis Axis(Column quantity, double min, double max, double step,
     return axis;
 }
 
+// The state's values as the read-outs show them; the state itself when they cannot round it.
+GasState ShownState(const GasState& s) {
+    try {
+        const ReadoutValues r = ComputeReadouts(s.Volume, s.Pressure, s.Temperature, s.Quantity,
+                                                s.Quantity1, s.Quantity2);
+        GasState shown = s;
+        shown.Volume = r.Volume;
+        shown.Pressure = r.Pressure;
+        shown.Temperature = r.Temperature;
+        shown.Quantity = r.Gas;
+        return shown;
+    } catch (const FloatError&) {
+        return s;
+    }
+}
+
 }  // namespace
 
-LawDiagram DiagramOf(const TfGases& g, const RecordTexts& texts) {
+LawDiagram DiagramOf(const TfGases& g, const RecordTexts& texts, const DiagramForms& forms) {
     const Law law = SelectedLaw(g);
+    const DiagramForm form = forms.Of(law);
     const LawPlot plot = PlotOf(law);
     const GasState& s = g.State();
     const std::string& separator = g.DecimalSeparator;
 
     LawDiagram d{};
     d.Mode = law;
-    const Range xs = SliderRange(g, plot.x);
-    const Range ys = SliderRange(g, plot.y);
-    d.X = Axis(plot.x, xs.lo, xs.hi, NiceStep(xs.hi - xs.lo, kXIntervals), separator,
-                 texts);
+    d.Form = form;
+    const XSpan xs = XSpanOf(g, form);
+    const Range ys = YSliderRange(g, form);
+    d.X = Axis(XQuantity(form), xs.axisMin, xs.hi, NiceStep(xs.hi - xs.axisMin, kXIntervals),
+               separator, texts);
 
     Range yr = ys;
     try {
         d.Curve.reserve(kCurveSteps + 1);
         for (int i = 0; i <= kCurveSteps; ++i) {
             const double x = i == kCurveSteps ? xs.hi : xs.lo + (xs.hi - xs.lo) * i / kCurveSteps;
-            const double y = CurveValue(law, s, x);
+            const double y = CurveValue(form, s, x);
             d.Curve.push_back({x, y});
             yr = {std::min(yr.lo, y), std::max(yr.hi, y)};
+        }
+        // Straight in every form whose axis starts before the sliders: two points draw it.
+        if (xs.axisMin < xs.lo) {
+            for (double x : {xs.axisMin, xs.lo}) {
+                const double y = CurveValue(form, s, x);
+                d.Extension.push_back({x, y});
+                yr = {std::min(yr.lo, y), std::max(yr.hi, y)};
+            }
         }
     } catch (const FloatError&) {
         // A state that a long lesson drove to zero has no curve; the axes stay the sliders'.
         d.Curve.clear();
+        d.Extension.clear();
         yr = ys;
     }
+    if (OriginForm(form) || TemperatureForm(form)) yr.lo = std::min(yr.lo, 0.0);
     if (!std::isfinite(yr.hi - yr.lo)) yr = ys;
     double step = NiceStep(yr.hi - yr.lo, kYIntervals);
     double ymin = std::floor(yr.lo / step) * step, ymax = std::ceil(yr.hi / step) * step;
@@ -164,26 +245,38 @@ LawDiagram DiagramOf(const TfGases& g, const RecordTexts& texts) {
         ymin = std::floor(ys.lo / step) * step;
         ymax = std::ceil(ys.hi / step) * step;
     }
-    d.Y = Axis(plot.y, ymin, ymax, step, separator, texts);
+    d.Y = Axis(YQuantity(form), ymin, ymax, step, separator, texts);
+    d.AbsoluteZero = TemperatureForm(form);
+    d.AbsoluteZeroName = d.AbsoluteZero ? texts.AbsoluteZero : std::string();
 
     d.CurveName = texts.LawNames[static_cast<std::size_t>(law)];
-    d.Title = FillText(texts.Title, {d.CurveName,
-                                     ValueText(StateValue(s, plot.held1), plot.held1, separator),
-                                     ValueText(StateValue(s, plot.held2), plot.held2, separator)});
+    d.Title = HeldColumns(law, form).empty()
+                  ? d.CurveName
+                  : FillText(texts.Title,
+                             {d.CurveName,
+                              ValueText(StateValue(s, plot.held1), plot.held1, separator),
+                              ValueText(StateValue(s, plot.held2), plot.held2, separator)});
+    // Outside is judged on what the read-outs show: a state a hair beyond a slider's end that
+    // they round to the end lies on it.
+    const GasState shown = ShownState(s);
+    auto beyond = [&g, &shown](Column c) {
+        const Range r = SliderRange(g, c);
+        const double v = StateValue(shown, c);
+        return v < r.lo || v > r.hi;
+    };
+    d.PresentOutside = beyond(plot.x) || beyond(plot.y);
+    if (form == DiagramForm::ProductAgainstAmountTemperature) {
+        d.PresentOutside = d.PresentOutside || beyond(Column::Temperature) || beyond(Column::Gas);
+    }
+    const PlotPoint at = FormPoint(form, s);
+    d.Present = {std::clamp(at.X, d.X.Min, d.X.Max), std::clamp(at.Y, d.Y.Min, d.Y.Max)};
     const double px = StateValue(s, plot.x), py = StateValue(s, plot.y);
-    d.PresentOutside = px < xs.lo || px > xs.hi || py < ys.lo || py > ys.hi;
-    d.Present = {std::clamp(px, d.X.Min, d.X.Max), std::clamp(py, d.Y.Min, d.Y.Max)};
     d.PresentName = d.PresentOutside
                         ? FillText(texts.PresentOutside, {ValueText(px, plot.x, separator),
                                                           ValueText(py, plot.y, separator)})
                         : texts.Present;
     d.RecordedName = texts.Recorded;
     return d;
-}
-
-PlotPoint RecordedPoint(Law law, const ReadoutValues& values) {
-    const LawPlot plot = PlotOf(law);
-    return {ColumnValue(values, plot.x), ColumnValue(values, plot.y)};
 }
 
 }  // namespace kinetra

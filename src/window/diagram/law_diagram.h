@@ -5,17 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "diagram_form.h"
 #include "laws.h"
 #include "measurement_table.h"
 
 namespace kinetra {
 
 class TfGases;
-
-struct PlotPoint {
-    double X, Y;
-    bool operator==(const PlotPoint&) const = default;
-};
 
 struct AxisTick {
     double Value;
@@ -24,7 +20,7 @@ struct AxisTick {
 };
 
 struct DiagramAxis {
-    Column Quantity;  // the read-out column that the axis stands for
+    AxisQuantity Quantity;
     std::string Title;
     double Min, Max;
     std::vector<AxisTick> Ticks;  // labelled values from Min to Max, ascending
@@ -33,10 +29,16 @@ struct DiagramAxis {
 
 struct LawDiagram {
     Law Mode;
+    DiagramForm Form;
     DiagramAxis X, Y;
     std::string Title;             // the law and the values it holds constant
     std::string CurveName;         // the law
-    std::vector<PlotPoint> Curve;  // empty when a formula fails at this state
+    std::vector<PlotPoint> Curve;  // over the sliders' range; empty when a formula fails
+    // The same line on from the horizontal axis's start, where it lies beyond the sliders:
+    // down to absolute zero, or to the origin; empty where the axis starts at the sliders.
+    std::vector<PlotPoint> Extension;
+    bool AbsoluteZero;             // the horizontal axis starts at 0 K, marked there
+    std::string AbsoluteZeroName;
     PlotPoint Present;             // the present state, moved onto the edge when outside
     bool PresentOutside;           // a value lies outside its slider's range
     std::string PresentName;       // with the state's values when it is outside
@@ -47,7 +49,8 @@ struct LawDiagram {
 // The curve is drawn through this many equal steps of the horizontal axis.
 inline constexpr int kCurveSteps = 200;
 
-// The chosen law's relation at the present state of the main window:
+// The chosen law's relation at the present state of the main window, in the form that forms
+// holds for the law; in the first forms:
 //   Boyle's and the ideal gas law: pressure against volume, at the present amount and
 //   temperature, over the volume slider's range;
 //   Amontons's law: pressure against temperature, at the present volume and amount, over
@@ -55,11 +58,11 @@ inline constexpr int kCurveSteps = 200;
 //   Charles's law: volume against temperature, at the present pressure and amount;
 //   Avogadro's law: volume against the total amount, at the present pressure and
 //   temperature, over the totals the two gas sliders reach.
-// The vertical axis covers the curve and its slider's range. The words come from texts.
-// Never throws.
-LawDiagram DiagramOf(const TfGases& gases, const RecordTexts& texts);
-
-// Where a recorded row lies in the diagram of its law: its rounded read-out values.
-PlotPoint RecordedPoint(Law law, const ReadoutValues& values);
+// The straight-line forms run the horizontal axis from 0 K (or −273.15 °C), or from 0 for
+// 1/V and n·T, with the line extended to there. The vertical axis covers the curve and its
+// slider's range. The present point is outside when a value as its read-out shows it lies
+// beyond its slider. The words come from texts. Never throws.
+LawDiagram DiagramOf(const TfGases& gases, const RecordTexts& texts,
+                     const DiagramForms& forms = {});
 
 }  // namespace kinetra

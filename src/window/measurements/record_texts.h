@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace kinetra {
 
@@ -15,6 +16,7 @@ enum class Column {
 };
 inline constexpr int kColumnCount = 12;
 inline constexpr int kLawCount = 5;
+inline constexpr int kFormCount = 8;  // the diagram's forms (diagram_form.h)
 
 // The texts in the language shown: English as written here, until the view hands the window
 // logic their translations. %1, %2 and %3 stand for the law's name and for values.
@@ -25,7 +27,19 @@ struct RecordTexts {
     std::string Present;         // the legend's entry for the present state
     std::string PresentOutside;  // the same, with the state's two values
     std::string Recorded;        // the legend's entry for the recorded rows
+    std::array<std::string, kFormCount> FormNames;  // by DiagramForm, in the window's choice
+    // The axis names of the straight-line forms, without their units.
+    std::string InverseVolume, PressureVolume, AmountTemperature;
+    // By Law: what a line fitted to the rows found, %1 its slope, %2 where it meets zero.
+    std::array<std::string, kLawCount> Fits;
+    std::string Held;        // rows at other held values: %1 and %2 those values
+    std::string HeldFit;     // the same with %3 what their line found
+    std::string MoreHeld;    // %1 further sets of held values, drawn alike
+    std::string AbsoluteZero;  // the mark where the temperature axis meets 0 K
 };
+
+// Every text of texts, for translating them all in one place.
+std::vector<std::string*> AllTexts(RecordTexts& texts);
 
 // The English texts; the law names are left empty.
 RecordTexts EnglishTexts();

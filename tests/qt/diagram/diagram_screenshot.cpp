@@ -1,7 +1,8 @@
 // Saves pictures of the diagram window for one law with a few recorded measurements, and of
 // the measurements window, to look at under a real display (not a test; run under Xvfb).
 // "--language CODE" first shows the windows in that language instead of English; "--zoom
-// PERCENT" after it shows them at that zoom.
+// PERCENT" after it shows them at that zoom; "--form INDEX" after that draws the diagram in the
+// law's form of that index.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,9 +74,14 @@ int main(int argc, char* argv[]) {
         percent = std::atoi(argv[first + 1]);
         first += 2;
     }
+    int form = 0;
+    if (argc - first > 2 && std::strcmp(argv[first], "--form") == 0) {
+        form = std::atoi(argv[first + 1]);
+        first += 2;
+    }
     if (argc - first < 2) {
         std::fprintf(stderr,
-                     "usage: %s [--language CODE] [--zoom PERCENT] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
+                     "usage: %s [--language CODE] [--zoom PERCENT] [--form INDEX] rbBoyle|rbAmontons|rbCharles|rbAvogadro|"
                      "rbIdeal|outside <diagram.png> [<measurements.png>]\n",
                      argv[0]);
         return 2;
@@ -88,7 +94,10 @@ int main(int argc, char* argv[]) {
     AppView& view = program.view();
     view.WindowZoom().Set(Zoom(percent));
     bool known = true;
-    view.Dispatch([&] { known = RecordSeries(law); });
+    view.Dispatch([&] {
+        known = RecordSeries(law);
+        fDiagram->ChooseForm(SelectedLaw(*fGases), std::size_t(form));
+    });
     program.after(1000, [&] {
         program.saved = known && SaveWidget(view.ViewOf<DiagramWindowView>(), diagramPath);
         if (!tablePath.isEmpty()) {

@@ -3,6 +3,12 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QTableView>
@@ -56,6 +62,10 @@ public:
 private slots:
     void curveThroughTheSeries_data();
     void curveThroughTheSeries();
+    void formsThroughTheSeries_data();
+    void formsThroughTheSeries();
+    void fitDrawnAndStated();
+    void pictures();
     void followsTheActions();
     void hiddenIsLeftAlone();
     void outsideIsRedAtTheEdge();
@@ -80,30 +90,32 @@ private:
 void DiagramWindowTest::curveThroughTheSeries_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("law");     // 0 Boyle, 1 Amontons, 2 Charles, 3 Avogadro, 4 ideal
+    QTest::addColumn<double>("axisMin");
     QTest::addColumn<double>("xMin");  // the slider's range, in the axis' unit
     QTest::addColumn<double>("xMax");
     QTest::addColumn<QString>("xTitle");
     QTest::addColumn<QString>("yTitle");
     QTest::newRow("Boyle, after a volume step")
-        << "click rbBoyle; track tbVolume +" << 0 << 10.0 << 80.0 << "Volume (L)"
+        << "click rbBoyle; track tbVolume +" << 0 << 10.0 << 10.0 << 80.0 << "Volume (L)"
         << "Pressure (kPa)";
     QTest::newRow("Amontons, after a temperature step")
-        << "click rbAmontons; track tbTemperature + 3" << 1 << -197 + 273.15 << 338 + 273.15
+        << "click rbAmontons; track tbTemperature + 3" << 1 << 0.0 << -197 + 273.15 << 338 + 273.15
         << "Temperature (K)" << "Pressure (kPa)";
     QTest::newRow("Charles, after a temperature step")
-        << "click rbCharles; track tbTemperature - 2" << 2 << -150 + 273.15 << 702 + 273.15
+        << "click rbCharles; track tbTemperature - 2" << 2 << 0.0 << -150 + 273.15 << 702 + 273.15
         << "Temperature (K)" << "Volume (L)";
     QTest::newRow("Avogadro, after a step of gas 1")
-        << "click rbAvogadro; track tbGas1 +" << 3 << 0.45 << 2.0 + 1.57 << "Total gas (mol)"
+        << "click rbAvogadro; track tbGas1 +" << 3 << 0.45 << 0.45 << 2.0 + 1.57 << "Total gas (mol)"
         << "Volume (L)";
     QTest::newRow("ideal gas law, after Calculate")
-        << "pick Temperature; track tbVolume + 2; press btCalc" << 4 << 10.0 << 80.0
+        << "pick Temperature; track tbVolume + 2; press btCalc" << 4 << 10.0 << 10.0 << 80.0
         << "Volume (L)" << "Pressure (kPa)";
 }
 
 void DiagramWindowTest::curveThroughTheSeries() {
     QFETCH(QString, steps);
     QFETCH(int, law);
+    QFETCH(double, axisMin);
     QFETCH(double, xMin);
     QFETCH(double, xMax);
     QFETCH(QString, xTitle);
@@ -125,7 +137,7 @@ void DiagramWindowTest::curveThroughTheSeries() {
     }
     QCOMPARE(curve.front().x(), xMin);
     QCOMPARE(curve.back().x(), xMax);
-    QCOMPARE(diagram().AxisX()->min(), xMin);
+    QCOMPARE(diagram().AxisX()->min(), axisMin);
     QCOMPARE(diagram().AxisX()->max(), xMax);
     QCOMPARE(diagram().AxisX()->titleText(), xTitle);
     QCOMPARE(diagram().AxisY()->titleText(), yTitle);
@@ -143,6 +155,178 @@ void DiagramWindowTest::curveThroughTheSeries() {
              qPrintable(QStringLiteral("at %1, %2, the chart's place %3, %4")
                             .arg(present->Position().x()).arg(present->Position().y())
                             .arg(expected.x()).arg(expected.y())));
+}
+
+void DiagramWindowTest::formsThroughTheSeries_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("form");      // the index in the form choice
+    QTest::addColumn<int>("formula");   // DiagramForm, for the formula below
+    QTest::addColumn<double>("axisMin");
+    QTest::addColumn<double>("xMin");   // where the solid line starts: the sliders' end
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<QString>("xTitle");
+    QTest::addColumn<bool>("absoluteZero");
+    QTest::newRow("Boyle as P against 1/V")
+        << "click rbBoyle; track tbVolume +" << 1 << int(DiagramForm::PressureInverseVolume)
+        << 0.0 << 1.0 / 80.0 << 1.0 / 10.0 << "1/Volume (1/L)" << false;
+    QTest::newRow("Amontons in K")
+        << "click rbAmontons; track tbTemperature + 3" << 0 << int(DiagramForm::PressureKelvin)
+        << 0.0 << -197 + 273.15 << 338 + 273.15 << "Temperature (K)" << true;
+    QTest::newRow("Amontons in °C")
+        << "click rbAmontons; track tbTemperature + 3" << 1 << int(DiagramForm::PressureCelsius)
+        << -273.15 << -197.0 << 338.0 << QString::fromUtf8("Temperature (°" "C)") << true;
+    QTest::newRow("Charles in °C")
+        << "click rbCharles; track tbTemperature - 2" << 1 << int(DiagramForm::VolumeCelsius)
+        << -273.15 << -150.0 << 702.0 << QString::fromUtf8("Temperature (°" "C)") << true;
+    QTest::newRow("ideal gas law as P·V against n·T")
+        << "pick Temperature; track tbVolume + 2; press btCalc" << 1
+        << int(DiagramForm::ProductAgainstAmountTemperature) << 0.0 << 0.45 * (-197 + 273.15)
+        << 3.57 * (702 + 273.15) << QString::fromUtf8("Total gas × temperature (mol·K)")
+        << false;
+}
+
+// The straight-line forms through the chart's own series: each point of the solid line and
+// of its dashed extension on the law's formula, the extension from the axis's start.
+void DiagramWindowTest::formsThroughTheSeries() {
+    QFETCH(QString, steps);
+    QFETCH(int, form);
+    QFETCH(int, formula);
+    QFETCH(double, axisMin);
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(QString, xTitle);
+    QFETCH(bool, absoluteZero);
+    openDiagram();
+    act(steps);
+    QComboBox* choice = diagram().FormChoice();
+    QVERIFY(choice->count() > form);
+    choice->setCurrentIndex(form);
+    emit choice->activated(form);
+    const GasState s = f->gases().State();
+    const auto expected = [&s, formula](double x) {
+        switch (DiagramForm(formula)) {
+        case DiagramForm::PressureInverseVolume:
+            return x == 0.0 ? 0.0 : ((s.Quantity * R) * s.Temperature) / (1.0 / x);
+        case DiagramForm::PressureKelvin: return ((s.Quantity * R) * x) / s.Volume;
+        case DiagramForm::PressureCelsius: return ((s.Quantity * R) * (x + 273.15)) / s.Volume;
+        case DiagramForm::VolumeCelsius: return ((s.Quantity * R) * (x + 273.15)) / s.Pressure;
+        default: return x * R;
+        }
+    };
+    const QList<QPointF> curve = diagram().Curve()->points();
+    QCOMPARE(curve.size(), kCurveSteps + 1);
+    QCOMPARE(curve.front().x(), xMin);
+    QCOMPARE(curve.back().x(), xMax);
+    const QList<QPointF> extension = diagram().Extension()->points();
+    QCOMPARE(extension.size(), 2);
+    for (const QList<QPointF>* line : {&curve, &extension}) {
+        for (const QPointF& p : *line) {
+            QVERIFY2(qAbs(p.y() - expected(p.x())) <= 1e-12 * qMax(1.0, qAbs(p.y())),
+                     qPrintable(QStringLiteral("at %1: %2").arg(p.x()).arg(p.y())));
+        }
+    }
+    // The dashed part runs exactly from the axis's start, 0 K or the origin, to the sliders'.
+    QCOMPARE(extension.front().x(), axisMin);
+    QCOMPARE(extension.front().y(), 0.0);
+    QCOMPARE(extension.back().x(), xMin);
+    QCOMPARE(diagram().Extension()->pen().style(), Qt::DashLine);
+    QCOMPARE(diagram().AxisX()->min(), axisMin);
+    QCOMPARE(diagram().AxisY()->min(), 0.0);
+    QCOMPARE(diagram().AxisX()->titleText(), xTitle);
+    QCOMPARE(diagram().Canvas()->MarkText(),
+             absoluteZero ? QStringLiteral("absolute zero") : QString());
+    // The present point where the chart places the state in this form.
+    const PresentPoint& present = diagram().Canvas()->Present();
+    const QPointF place = diagram().Chart()->mapToPosition(
+        QPointF(present.Value().X, present.Value().Y), diagram().Curve());
+    QVERIFY((present.Position() - place).manhattanLength() < 0.01);
+    // The choice is kept for the law through a change of law.
+    const QString law = steps.section(';', 0, 0).trimmed();
+    if (law.startsWith(QStringLiteral("click"))) {
+        act(law == "click rbBoyle" ? "click rbCharles" : "click rbBoyle");
+        act(law);
+        QCOMPARE(choice->currentIndex(), form);
+    }
+}
+
+// Rows recorded along Charles's law in °C: the fitted line drawn through them to the axis's
+// start and its meaning in the legend, with the pupil's own absolute zero.
+void DiagramWindowTest::fitDrawnAndStated() {
+    openDiagram();
+    act("click rbCharles");
+    diagram().FormChoice()->setCurrentIndex(1);
+    emit diagram().FormChoice()->activated(1);
+    TfGases& g = f->gases();
+    for (int celsius : {-100, 0, 150, 300, 500}) {
+        f->dispatch([&g, celsius] {
+            g.tbTemperature.SetPosition(celsius);
+            fMeasurements->btRecordClick();
+        });
+    }
+    const QList<QPointF> fit = diagram().FitLine(kPresentGroup)->points();
+    QCOMPARE(fit.size(), 2);
+    QCOMPARE(fit.front().x(), -273.15);
+    // The line meets zero within a few hundredths of a litre at absolute zero.
+    QVERIFY2(qAbs(fit.front().y()) < 0.05, qPrintable(QString::number(fit.front().y())));
+    const auto& lines = diagram().Canvas()->Legend().Lines();
+    QCOMPARE(lines.size(), std::size_t(1));
+    QVERIFY(lines[0].fitted);
+    QVERIFY2(lines[0].text.startsWith(QString::fromUtf8("V/T = 0.08")) &&
+                 lines[0].text.endsWith(QString::fromUtf8(" at −" "273 °" "C")),
+             qPrintable(lines[0].text));
+    // Another pressure: the rows lie on another line, muted, and the present curve has none.
+    act("click rbBoyle; track tbPressure + 2; click rbCharles");
+    QCOMPARE(diagram().FitLine(kPresentGroup)->count(), 0);
+    QCOMPARE(diagram().FitLine(1)->count(), 2);
+    QVERIFY(diagram().Canvas()->Legend().Lines()[0].text.startsWith(QStringLiteral("At ")));
+}
+
+// The picture for a worksheet: its size, a few pixels, the SVG's text, the clipboard.
+void DiagramWindowTest::pictures() {
+    openDiagram();
+    act("click rbBoyle");
+    DiagramWindowView& view = diagram();
+    const QImage own = view.Picture();
+    QCOMPARE(own.size(), view.Canvas()->size());
+    view.PictureWidth()->setValue(1600);
+    const QImage wide = view.Picture();
+    QCOMPARE(wide.width(), 1600);
+    QCOMPARE(wide.height(), qRound(1600.0 * view.Canvas()->height() / view.Canvas()->width()));
+    // White ground in the corner; the present point's ring in its colour, scaled.
+    QCOMPARE(wide.pixelColor(2, 2), QColor(Qt::white));
+    const qreal scale = 1600.0 / view.Canvas()->width();
+    const PresentPoint& present = view.Canvas()->Present();
+    const QPointF ring = (present.Position() + QPointF(present.MarkerSize() * 0.38, 0)) * scale;
+    QCOMPARE(wide.pixelColor(ring.toPoint()), PresentPoint::WithinColour());
+    // The curve passes through the chart's place of its middle point.
+    const QPointF middle = view.Curve()->points()[kCurveSteps / 2];
+    const QPointF onCurve = view.Chart()->mapToPosition(middle, view.Curve()) * scale;
+    const QColor curve = wide.pixelColor(onCurve.toPoint());
+    QVERIFY2(curve != QColor(Qt::white), qPrintable(curve.name()));
+
+    QTemporaryDir dir;
+    const QString svgPath = dir.filePath(QStringLiteral("diagram.svg"));
+    QCOMPARE(view.SavePicture(svgPath), QString());
+    QFile svg(svgPath);
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QStringList texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::Characters) texts << xml.text().toString().trimmed();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(texts.contains(QStringLiteral("Volume (L)")));
+    QVERIFY(texts.contains(QStringLiteral("Pressure (kPa)")));
+
+    const QString pngPath = dir.filePath(QStringLiteral("diagram.png"));
+    QCOMPARE(view.SavePicture(pngPath), QString());
+    QCOMPARE(QImage(pngPath).size(), wide.size());
+    QVERIFY(!view.SavePicture(dir.filePath(QStringLiteral("no folder/diagram.png"))).isEmpty());
+
+    QApplication::clipboard()->clear();
+    view.PictureWidth()->setValue(0);
+    view.findChild<QPushButton*>(QStringLiteral("btCopyPicture"))->click();
+    QCOMPARE(QApplication::clipboard()->image().size(), view.Canvas()->size());
 }
 
 void DiagramWindowTest::followsTheActions() {
@@ -229,31 +413,38 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
     const auto kelvin = [](const ReadoutValues& v) { return v.Temperature; };
 
     const RecordedPoints* recorded = &diagram().Canvas()->Recorded();
-    QCOMPARE(recorded->Points(), (std::vector<PlotPoint>{at(2, kelvin, volume)}));
+    const auto places = [recorded] {
+        std::vector<PlotPoint> out;
+        for (const RecordedMark& m : recorded->Points()) out.push_back(m.At);
+        return out;
+    };
+    QCOMPARE(places(), (std::vector<PlotPoint>{at(2, kelvin, volume)}));
     act("click rbBoyle");
-    QCOMPARE(recorded->Points(), (std::vector<PlotPoint>{at(0, volume, pressure),
-                                                         at(1, volume, pressure)}));
+    QCOMPARE(places(), (std::vector<PlotPoint>{at(0, volume, pressure), at(1, volume, pressure)}));
     // Placed where the chart places its own series' points.
-    for (const PlotPoint& p : recorded->Points()) {
+    for (const PlotPoint& p : places()) {
         const QPointF chart = diagram().Chart()->mapToPosition(QPointF(p.X, p.Y), diagram().Curve());
         QVERIFY((recorded->Position(p) - chart).manhattanLength() < 0.01);
     }
     // The point is painted: the marker's colour shows where the row lies, the present
-    // state having moved away from it.
+    // state having moved away from it. Charles's law changed the temperature, so the rows
+    // lie on another isotherm than the present one, in the first muted colour.
+    QCOMPARE(recorded->Points()[1].Group, 1);
     act("track tbVolume - 2");
     // The canvas shows the chart at its own origin.
-    const QPoint pixel = recorded->Position(recorded->Points()[1]).toPoint();
+    const QPoint pixel = recorded->Position(recorded->Points()[1].At).toPoint();
     const QImage picture = diagram().Canvas()->grab().toImage();
     const QColor shown = picture.pixelColor(pixel * picture.devicePixelRatio());
-    QVERIFY2(shown.red() > 200 && shown.green() > 100 && shown.green() < 180 && shown.blue() < 60,
+    const QColor muted = RecordedPoints::GroupFill(1);
+    QVERIFY2(qAbs(shown.red() - muted.red()) < 8 && qAbs(shown.green() - muted.green()) < 8 &&
+                 qAbs(shown.blue() - muted.blue()) < 8,
              qPrintable(shown.name()));
 
     recordHere();
     QCOMPARE(recorded->Points().size(), std::size_t(3));
     f->dispatch([] { fMeasurements->DeleteRows({0, 2}); });
     QCOMPARE(rows.size(), std::size_t(2));  // the second Boyle row and the last one
-    QCOMPARE(recorded->Points(), (std::vector<PlotPoint>{at(0, volume, pressure),
-                                                         at(1, volume, pressure)}));
+    QCOMPARE(places(), (std::vector<PlotPoint>{at(0, volume, pressure), at(1, volume, pressure)}));
 }
 
 void DiagramWindowTest::labelsTakeTheSeparator() {
