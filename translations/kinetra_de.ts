@@ -761,6 +761,62 @@ Die Tabelle bleibt unverändert.</translation>
         <source>absolute zero</source>
         <translation>absoluter Nullpunkt</translation>
     </message>
+    <message>
+        <source>%1 litre</source>
+        <translation>%1 Liter</translation>
+    </message>
+    <message>
+        <source>%1 litres</source>
+        <translation>%1 Liter</translation>
+    </message>
+    <message>
+        <source>%1 kilopascal</source>
+        <translation>%1 Kilopascal</translation>
+    </message>
+    <message>
+        <source>%1 kilopascals</source>
+        <translation>%1 Kilopascal</translation>
+    </message>
+    <message>
+        <source>%1 atmosphere</source>
+        <translation>%1 Atmosphäre</translation>
+    </message>
+    <message>
+        <source>%1 atmospheres</source>
+        <translation>%1 Atmosphären</translation>
+    </message>
+    <message>
+        <source>%1 kelvin</source>
+        <translation>%1 Kelvin</translation>
+    </message>
+    <message>
+        <source>%1 degree Celsius</source>
+        <translation>%1 Grad Celsius</translation>
+    </message>
+    <message>
+        <source>%1 degrees Celsius</source>
+        <translation>%1 Grad Celsius</translation>
+    </message>
+    <message>
+        <source>%1 mole</source>
+        <translation>%1 Mol</translation>
+    </message>
+    <message>
+        <source>%1 moles</source>
+        <translation>%1 Mol</translation>
+    </message>
+    <message>
+        <source>Row %1 recorded</source>
+        <translation>Zeile %1 aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>%1 to be calculated</source>
+        <translation>%1 wird berechnet</translation>
+    </message>
+    <message>
+        <source>Standard conditions</source>
+        <translation>Normbedingungen</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

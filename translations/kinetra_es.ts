@@ -761,6 +761,62 @@ La tabla se conserva tal como estaba.</translation>
         <source>absolute zero</source>
         <translation>cero absoluto</translation>
     </message>
+    <message>
+        <source>%1 litre</source>
+        <translation>%1 litro</translation>
+    </message>
+    <message>
+        <source>%1 litres</source>
+        <translation>%1 litros</translation>
+    </message>
+    <message>
+        <source>%1 kilopascal</source>
+        <translation>%1 kilopascal</translation>
+    </message>
+    <message>
+        <source>%1 kilopascals</source>
+        <translation>%1 kilopascales</translation>
+    </message>
+    <message>
+        <source>%1 atmosphere</source>
+        <translation>%1 atmósfera</translation>
+    </message>
+    <message>
+        <source>%1 atmospheres</source>
+        <translation>%1 atmósferas</translation>
+    </message>
+    <message>
+        <source>%1 kelvin</source>
+        <translation>%1 kelvin</translation>
+    </message>
+    <message>
+        <source>%1 degree Celsius</source>
+        <translation>%1 grado Celsius</translation>
+    </message>
+    <message>
+        <source>%1 degrees Celsius</source>
+        <translation>%1 grados Celsius</translation>
+    </message>
+    <message>
+        <source>%1 mole</source>
+        <translation>%1 mol</translation>
+    </message>
+    <message>
+        <source>%1 moles</source>
+        <translation>%1 moles</translation>
+    </message>
+    <message>
+        <source>Row %1 recorded</source>
+        <translation>Fila %1 registrada</translation>
+    </message>
+    <message>
+        <source>%1 to be calculated</source>
+        <translation>%1 por calcular</translation>
+    </message>
+    <message>
+        <source>Standard conditions</source>
+        <translation>Condiciones normales</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -761,6 +761,62 @@ Le tableau reste inchangé.</translation>
         <source>absolute zero</source>
         <translation>zéro absolu</translation>
     </message>
+    <message>
+        <source>%1 litre</source>
+        <translation>%1 litre</translation>
+    </message>
+    <message>
+        <source>%1 litres</source>
+        <translation>%1 litres</translation>
+    </message>
+    <message>
+        <source>%1 kilopascal</source>
+        <translation>%1 kilopascal</translation>
+    </message>
+    <message>
+        <source>%1 kilopascals</source>
+        <translation>%1 kilopascals</translation>
+    </message>
+    <message>
+        <source>%1 atmosphere</source>
+        <translation>%1 atmosphère</translation>
+    </message>
+    <message>
+        <source>%1 atmospheres</source>
+        <translation>%1 atmosphères</translation>
+    </message>
+    <message>
+        <source>%1 kelvin</source>
+        <translation>%1 kelvin</translation>
+    </message>
+    <message>
+        <source>%1 degree Celsius</source>
+        <translation>%1 degré Celsius</translation>
+    </message>
+    <message>
+        <source>%1 degrees Celsius</source>
+        <translation>%1 degrés Celsius</translation>
+    </message>
+    <message>
+        <source>%1 mole</source>
+        <translation>%1 mole</translation>
+    </message>
+    <message>
+        <source>%1 moles</source>
+        <translation>%1 moles</translation>
+    </message>
+    <message>
+        <source>Row %1 recorded</source>
+        <translation>Ligne %1 enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 to be calculated</source>
+        <translation>%1 à calculer</translation>
+    </message>
+    <message>
+        <source>Standard conditions</source>
+        <translation>Conditions normales</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -13,6 +13,7 @@
 
 #include "about_notice.h"
 #include "accessible_controls.h"
+#include "announcer.h"
 #include "artwork.h"
 #include "decimal_separator.h"
 #include "error_box.h"
@@ -20,6 +21,7 @@
 #include "help.h"
 #include "help_window.h"
 #include "main_window.h"
+#include "measurements.h"
 #include "refusal_balloon.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
@@ -92,6 +94,7 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
     balloon_ = new RefusalBalloon(MainWindow().Client());
+    announcer_ = new Announcer(MainWindow().Client());
 }
 
 void AppView::AddWindowView(const Form& form, OnDemandView::Builder build,
@@ -145,6 +148,7 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     if (outermost) {
         for (const auto& v : views_) v->Observe();
         if (balloon_) balloon_->hide();  // the last refusal is old news
+        before_ = Snapshot();
     }
     Guarded outcome = Guard(!outermost ? action : [this, &action] {
         guard_.Begin();
@@ -162,11 +166,14 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     // with OK. depth_ still counts this dispatch, so that an action from the loop of an error
     // box about the sync itself does not start a second sync inside the first.
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
-        const Guarded synced = Guard([this, source] {
+        const Guarded synced = Guard([this, source, &outcome] {
             const StateFault refused = guard_.Finish();
             SyncViews();
             if (refused != StateFault::None && balloon_) {
                 balloon_->ShowAt(source, Translated(RefusalText(refused)));
+            } else if (outcome == Guarded::Done && announcer_) {
+                announcer_->Say(SpokenChange(before_, Snapshot(), gases_,
+                                             source ? source->objectName() : QString()));
             }
         });
         if (outcome == Guarded::Done || synced == Guarded::Aborted) outcome = synced;
@@ -199,6 +206,16 @@ QWidget* AppView::ErrorBoxParent() const noexcept {
         if (auto* window = dynamic_cast<MainWindowView*>(v.get())) return window;
     }
     return nullptr;
+}
+
+ActionSnapshot AppView::Snapshot() const {
+    std::size_t rows = 0;
+    for (const auto& w : windows_) {
+        if (auto* measurements = dynamic_cast<const TfMeasurements*>(w->CreatedForm())) {
+            rows = measurements->Table.Rows().size();
+        }
+    }
+    return kinetra::Snapshot(gases_, rows);
 }
 
 void AppView::SyncViews() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "action_guard.h"
+#include "spoken_change.h"
 #include "dispatcher.h"
 #include "error_box.h"
 #include "on_demand_view.h"
@@ -23,6 +24,7 @@ class QWidget;
 namespace kinetra {
 
 class AboutNotice;
+class Announcer;
 class Application;
 class HelpWindowView;
 class MainWindowView;
@@ -116,11 +118,15 @@ private:
     // The window that the error box belongs to: the main window once its view exists.
     QWidget* ErrorBoxParent() const noexcept;
     void SyncViews();
+    // The window's state as the announcements compare it.
+    ActionSnapshot Snapshot() const;
 
     Application& app_;
     TfGases& gases_;
     ActionGuard guard_;  // checks each outermost action as a whole
     QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
+    QPointer<Announcer> announcer_;  // tells screen readers what an action changed; likewise
+    ActionSnapshot before_;          // the window as the outermost action found it
     std::vector<std::unique_ptr<ViewMenuWindow>> windows_;  // the View menu's, in its order
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size

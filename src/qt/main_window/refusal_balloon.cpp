@@ -1,4 +1,4 @@
-// The refusal balloon: a tooltip-like label that clicks go through, announced as an alert.
+// The refusal balloon: a tooltip-like label that clicks go through, announced as a notification.
 #include "refusal_balloon.h"
 
 #include <algorithm>
@@ -11,10 +11,11 @@ namespace kinetra {
 
 namespace {
 
-// Screen readers announce an alert when it appears; a plain label they would only find.
+// Screen readers speak a notification when it appears, without its taking the focus; an
+// alert they speak only when it takes the focus, and a plain label they would only find.
 class AccessibleBalloon final : public QAccessibleWidget {
 public:
-    explicit AccessibleBalloon(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+    explicit AccessibleBalloon(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
@@ -70,8 +71,6 @@ void RefusalBalloon::ShowAt(QWidget* anchor, const QString& text) {
     show();
     update();  // a first showing was not always painted at once (seen at 150 % zoom)
     lifetime_->start();
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace kinetra

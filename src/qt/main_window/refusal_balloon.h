@@ -10,7 +10,7 @@ class QTimer;
 namespace kinetra {
 
 class RefusalBalloon final : public QLabel {
-    Q_OBJECT  // the class name tells screen readers' factory that this label is an alert
+    Q_OBJECT  // the class name tells screen readers' factory that this label is a notification
 
 public:
     static constexpr int kLifetime = 8000;  // milliseconds a balloon stays up
@@ -20,7 +20,7 @@ public:
     explicit RefusalBalloon(QWidget* area);
 
     // Shows text just below anchor (above it where there is no room below), takes no focus
-    // and tells screen readers of it as an alert. A null anchor puts it at the area's top.
+    // and tells screen readers of it as a notification. A null anchor puts it at the area's top.
     void ShowAt(QWidget* anchor, const QString& text);
 
 private:

@@ -11,6 +11,7 @@
 #include <QSlider>
 
 #include "about_notice.h"
+#include "announcer.h"
 #include "canvas.h"
 #include "help_window.h"
 #include "pupil_actions.h"
@@ -36,6 +37,9 @@ private slots:
     void canvasDescription_data();
     void canvasDescription();
     void redLabelIsSpokenOnItsSlider();
+    void actionsAreAnnounced_data();
+    void actionsAreAnnounced();
+    void recordIsAnnounced();
     void lawButtonsAreOneRadioGroup_data();
     void lawButtonsAreOneRadioGroup();
     void screenReaderChoosesALaw();
@@ -191,6 +195,81 @@ void AccessibilityTest::redLabelIsSpokenOnItsSlider() {
     QCOMPARE(description("tbPressure"), QString());
     run({"menu mFile mFileReset"});
     QCOMPARE(description("tbVolume"), QString());
+}
+
+namespace {
+
+// What the announcement channel tells screen readers from its making on, in order.
+struct Listening {
+    explicit Listening(const kinetra::Announcer& announcer) : announcer(announcer) {
+        QObject::connect(&announcer, &kinetra::Announcer::Said,
+                         [this](const QString& text) { said << text; });
+    }
+    const kinetra::Announcer& announcer;
+    QStringList said;
+};
+
+}  // namespace
+
+void AccessibilityTest::actionsAreAnnounced_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("said");  // by the last step
+    // 22.4 L · 101.325 kPa over 27.4 L, through the pressure slider's quantisation: 82.882 kPa,
+    // which is 0.82 atm.
+    QTest::newRow("Boyle's law, volume a page up: the coupled pressure")
+        << QStringList{"click rbBoyle", "key tbVolume PgUp"}
+        << QStringList{"Pressure 82.882 kilopascals, 0.82 atmospheres"};
+    QTest::newRow("a law chosen: its statement")
+        << QStringList{"click rbCharles"}
+        << QStringList{QString::fromUtf8(
+               "Charles’s law: The volume of a given amount of gas is directly proportional "
+               "to its temperature on the kelvin scale when the pressure is held constant.")};
+    QTest::newRow("a pick") << QStringList{"pick Temperature"}
+                            << QStringList{"Temperature to be calculated"};
+    QTest::newRow("ideal gas law, a slider: nothing beyond the slider's own value")
+        << QStringList{"pick Volume", "key tbPressure PgUp"} << QStringList{};
+    // 1 mol · 8.314 · 273.15 K / 27.4 L = 82.88208 kPa.
+    QTest::newRow("Calculate: the calculated property")
+        << QStringList{"pick Pressure", "key tbVolume PgUp", "press btCalc"}
+        << QStringList{"Pressure 82.882 kilopascals, 0.82 atmospheres"};
+    // The reset's sliders run their law's chain, which leaves 101.383 kPa: the reset is said
+    // for what it is.
+    QTest::newRow("Reset after a change")
+        << QStringList{"click rbBoyle", "key tbVolume PgUp", "menu mFile mFileReset"}
+        << QStringList{"Standard conditions"};
+    QTest::newRow("Reset at standard conditions: nothing changed")
+        << QStringList{"menu mFile mFileReset"} << QStringList{};
+    QTest::newRow("a law chosen again: nothing changed")
+        << QStringList{"click rbIdeal"} << QStringList{};
+}
+
+// Each action tells screen readers what it changed through the one notification, shown anew.
+void AccessibilityTest::actionsAreAnnounced() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, said);
+    QVERIFY(f->showMain());
+    run(steps.mid(0, steps.size() - 1));
+    auto* announcer = f->mainWindow()->findChild<kinetra::Announcer*>();
+    const Listening reader(*announcer);
+    run(steps.mid(steps.size() - 1));
+    QCOMPARE(reader.said, said);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    if (!said.isEmpty()) {
+        QCOMPARE(iface->text(QAccessible::Name), said.last());
+        QVERIFY(announcer->isVisible());
+        QVERIFY(!iface->state().invisible);
+    }
+}
+
+void AccessibilityTest::recordIsAnnounced() {
+    QVERIFY(f->showMain());
+    auto* record = f->mainWindow()->findChild<QAction*>("acRecord");
+    QVERIFY(record);
+    const Listening reader(*f->mainWindow()->findChild<kinetra::Announcer*>());
+    record->trigger();
+    record->trigger();
+    QCOMPARE(reader.said, (QStringList{"Row 1 recorded", "Row 2 recorded"}));
 }
 
 void AccessibilityTest::lawButtonsAreOneRadioGroup_data() {

@@ -69,8 +69,8 @@ void RefusalTest::refusedChangeLeavesTheWindowAsItWas() {
     QCOMPARE(f->gases().tbVolume.Position(), 214);
 }
 
-// The note stands below the slider, takes no focus and no click, is an alert to screen
-// readers, and goes at the next action or by itself.
+// The note stands below the slider, takes no focus and no click, is a notification to
+// screen readers (which speak one as it appears), and goes at the next action or by itself.
 void RefusalTest::balloonTellsWhyBesideTheSlider() {
     refuseVolumeAtItsEnd();
 
@@ -89,7 +89,7 @@ void RefusalTest::balloonTellsWhyBesideTheSlider() {
     QVERIFY(client->childAt(note->geometry().center()) != note);
 
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(note);
-    QCOMPARE(iface->role(), QAccessible::AlertMessage);
+    QCOMPARE(iface->role(), QAccessible::Notification);
     QCOMPARE(iface->text(QAccessible::Name), note->text());
 
     QTest::keyClick(volume, Qt::Key_Left);
