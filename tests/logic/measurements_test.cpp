@@ -201,13 +201,17 @@ void MeasurementsTest::viewMenuShowsTheWindows() {
     QVERIFY(fDiagram->Visible && !fMeasurements->Visible);
     p.f->mViewMeasurements.Click();
     QVERIFY(fMeasurements->Visible);
-    // Choosing it again while it is open brings it forward.
+    // Choosing it again while it is open behind another window brings it forward; while it is
+    // in front, closes it.
     const unsigned shown = fDiagram->ShowCount;
+    fDiagram->InFront = false;
     p.f->mViewDiagram.Click();
     QCOMPARE(fDiagram->ShowCount, shown + 1);
     QVERIFY(fDiagram->Visible);
-    fDiagram->Close();
+    fDiagram->InFront = true;
+    p.f->mViewDiagram.Click();
     QVERIFY(!fDiagram->Visible);
+    QCOMPARE(fDiagram->ShowCount, shown + 1);
     QVERIFY(!p.app.Terminated());
 }
 

@@ -67,7 +67,7 @@ void HelpTest::helpWindowLayout() {
     QCOMPARE(m.Name, std::string("memoHelp"));
     QCOMPARE((QList<int>{m.Left, m.Top, m.Width, m.Height}), (QList<int>{14, 10, 1014, 510}));
     QVERIFY(m.ReadOnly);
-    QVERIFY(!m.TabStop);
+    QVERIFY(m.TabStop);  // its keys scroll the text
     QCOMPARE(m.TabOrder, 0);
     QCOMPARE(m.FontHeight, -15);
     QCOMPARE(m.Scroll, Memo::ScrollBars::AutoVertical);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -217,12 +218,35 @@ public:
     }
     QVariant maximumValue() const override { return InUnits(Slider()->maximum()); }
     QVariant minimumValue() const override { return InUnits(Slider()->minimum()); }
-    QVariant minimumStepSize() const override { return InUnits(Slider()->singleStep()); }
+    // One position, not one key step: screen readers take the value's decimals from it, and
+    // a key step of 1 L would have them say 22 for 22.4 L.
+    QVariant minimumStepSize() const override { return InUnits(1); }
 
 private:
     QSlider* Slider() const { return static_cast<QSlider*>(object()); }
     const SliderScale& Scale() const { return *ChildOfType<SliderScale>(Slider()); }
     double InUnits(int position) const { return position / Scale().perUnit; }
+};
+
+// Shows the hint of the widget that the keyboard focused; a click shows its own on hover.
+class FocusHints final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w) return false;
+        if (event->type() == QEvent::FocusIn) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::MouseFocusReason && !w->toolTip().isEmpty()) {
+                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), w->toolTip(), w);
+            }
+        } else if (event->type() == QEvent::FocusOut && !w->toolTip().isEmpty()) {
+            QToolTip::hideText();
+        }
+        return false;
+    }
 };
 
 QAccessibleInterface* Factory(const QString& key, QObject* object) {
@@ -261,6 +285,13 @@ void ExposeRadioGroup(const std::vector<QRadioButton*>& buttons, const QString& 
     auto* group = new RadioGroupNode(buttons, name);
     Forget(group->parent());
     for (QRadioButton* b : buttons) Forget(b);
+}
+
+void ShowHintsOnFocus(QWidget& root) {
+    auto* hints = new FocusHints(&root);
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(hints);
+    }
 }
 
 void ExposeSliderValue(QSlider& slider, double positionsPerUnit, const QString& unit,

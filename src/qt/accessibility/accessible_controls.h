@@ -8,6 +8,7 @@
 #include <vector>
 
 class QRadioButton;
+class QWidget;
 class QSlider;
 
 namespace kinetra {
@@ -17,8 +18,12 @@ void InstallAccessibleControls();
 
 // Presents buttons, which share one parent widget, as radio buttons in one group called name:
 // the parent lists the group where the first button stood, the group lists the buttons in
-// their order. Qt's own exclusivity stays off, so the Tab key still reaches every button.
+// their order.
 void ExposeRadioGroup(const std::vector<QRadioButton*>& buttons, const QString& name);
+
+// Shows a widget's hint below it whenever the widget below root takes the keyboard focus, as
+// the pointer resting on it shows it; the hint goes with the focus.
+void ShowHintsOnFocus(QWidget& root);
 
 // Gives slider an accessible value in units: position ÷ positionsPerUnit, written with the
 // decimal separator that separator holds at the time (it must outlive the slider) and unit.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWidget>
@@ -49,11 +50,12 @@ constexpr AccessibleName kNames[] = {
     {"memoLaw", QT_TRANSLATE_NOOP("Kinetra", "Law statement")},
     {"memoDescription", QT_TRANSLATE_NOOP("Kinetra", "Instructions")},
     {"Laws", QT_TRANSLATE_NOOP("Kinetra", "Gas law")},
-    {"tbVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume")},
-    {"tbPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure")},
-    {"tbTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature")},
-    {"tbGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue)")},
-    {"tbGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green)")},
+    // A slider's name carries its unit: screen readers speak its value as a bare number.
+    {"tbVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume in litres")},
+    {"tbPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure in atmospheres")},
+    {"tbTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature in degrees Celsius")},
+    {"tbGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue) in moles")},
+    {"tbGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green) in moles")},
     {"cbResult", QT_TRANSLATE_NOOP("Kinetra", "Value to be calculated")},
     {"btCalc", QT_TRANSLATE_NOOP("Kinetra", "Calculate")},
     {"Label17", QT_TRANSLATE_NOOP("Kinetra", "Thermometer")},
@@ -136,6 +138,13 @@ void ExposeControls(const TfGases& form, QWidget& client) {
         if (auto* w = client.findChild<QRadioButton*>(ToQString(rb->Name))) laws.push_back(w);
     }
     ExposeRadioGroup(laws, TableName("Laws"));
+    // The caption above the list labels it for screen readers, whose name for a list is
+    // otherwise the item it shows.
+    auto* label = client.findChild<QLabel*>(QStringLiteral("Label24"));
+    if (auto* list = client.findChild<QWidget*>(QStringLiteral("cbResult")); label && list) {
+        label->setBuddy(list);
+    }
+    ShowHintsOnFocus(client);
     for (const SliderUnit& s : kSliderUnits) {
         const QString name = QString::fromUtf8(s.slider.data(), qsizetype(s.slider.size()));
         if (auto* w = client.findChild<QSlider*>(name)) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -37,17 +39,46 @@ private:
     void SyncOwn() override { ShowText(Translated(c_.Caption)); }
 };
 
+// Tab into a group of radio buttons lands on the checked one, as on the usual desktops; Qt
+// would land on whichever button comes first in the chain.
+class CheckedTakesTab final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        auto* button = qobject_cast<QRadioButton*>(watched);
+        if (!button || button->isChecked() ||
+            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) {
+            return false;
+        }
+        for (QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            if (other->autoExclusive() && other->isChecked() && other->isEnabled() &&
+                other->isVisible()) {
+                other->setFocus(reason);
+                break;
+            }
+        }
+        return false;
+    }
+};
+
 class RadioBinding final : public Binding<RadioButton, QRadioButton> {
 public:
     RadioBinding(RadioButton& c, QWidget* parent, Dispatcher& d)
         : Binding(c, new QRadioButton(parent)) {
-        // The logic owns the group's rule. Qt's own exclusivity would refuse to uncheck the
-        // checked button and would let the Tab key skip the unchecked ones.
-        w_->setAutoExclusive(false);
-        // A click on the checked button unchecks the widget only; the update that follows
-        // checks it again. Only a newly checked one is news for the logic.
+        // Qt's own exclusivity makes the buttons of one parent a single Tab stop, the checked
+        // one, among which the arrow keys move and choose. The logic still owns the group's
+        // rule: the update after each action checks and unchecks the widgets as it says.
+        w_->setAutoExclusive(true);
+        w_->installEventFilter(new CheckedTakesTab(w_));
+        // A click on the checked button changes nothing; only a newly checked one is news for
+        // the logic.
         Forward(d, &QRadioButton::clicked, [](RadioButton& radio, QRadioButton& w) {
-            if (w.isChecked()) radio.SetChecked(true);
+            if (w.isChecked() && !radio.Checked()) radio.SetChecked(true);
         });
     }
 
@@ -55,7 +86,15 @@ private:
     void ApplyGeometry() override { ApplySizedToHint(false); }
     void SyncOwn() override {
         if (ShowText(Translated(c_.Caption))) Refit();
-        if (w_->isChecked() != c_.Checked()) w_->setChecked(c_.Checked());
+        // Qt keeps the checked button of an exclusive group checked until another is; the
+        // logic checks its new button in the same update, and that unchecks the old one.
+        if (w_->isChecked() != c_.Checked()) {
+            // Qt's group would keep its one checked button checked when the logic checks none.
+            const bool lastChecked = w_->isChecked();
+            if (lastChecked) w_->setAutoExclusive(false);
+            w_->setChecked(c_.Checked());
+            if (lastChecked) w_->setAutoExclusive(true);
+        }
     }
 };
 

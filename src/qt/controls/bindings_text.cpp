@@ -113,6 +113,11 @@ public:
         // lays the memo out again.
         w_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         w_->setReadOnly(c_.ReadOnly);
+        // A caret that the keys move, also in a read-only text: screen readers read from it
+        // line by line, and it scrolls the text as it goes.
+        if (c_.ReadOnly) {
+            w_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
         w_->setLineWrapMode(c_.WordWrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         w_->setVerticalScrollBarPolicy(c_.Scroll == Memo::ScrollBars::AutoVertical
                                            ? Qt::ScrollBarAsNeeded

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -318,6 +319,17 @@ void DiagramWindowView::AskAndSavePicture() {
                     QMessageBox::Ok, this);
     box.setInformativeText(reason);
     box.exec();
+}
+
+void DiagramWindowView::Observe() { form_.InFront = IsInFront(*this); }
+
+void DiagramWindowView::keyPressEvent(QKeyEvent* event) {
+    if (TakeCancelKey(*event)) {
+        TfDiagram& form = form_;
+        dispatcher_.Dispatch([&form] { form.Close(); });
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void DiagramWindowView::closeEvent(QCloseEvent* event) {

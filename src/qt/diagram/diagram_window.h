@@ -38,6 +38,8 @@ public:
     // While the window is hidden, only keeps it hidden. When it is shown, works out the
     // diagram and hands the chart only what changed since the last time.
     void Sync() override;
+    // Tells the logic whether the window is in front, for its menu key to toggle it.
+    void Observe() override;
     // Maps the chart's texts and lines, the legend and the points through zoom; the window's
     // size is the zoom's to keep.
     void ApplyZoom(const Zoom& zoom) override;
@@ -66,6 +68,8 @@ public:
 protected:
     // Closing only hides the window, through the logic.
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* BuildTools();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -143,6 +144,8 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the buttons, as everywhere else; the arrow keys move within the table.
+    table_->setTabKeyNavigation(false);
     table_->setWordWrap(false);
     // Rows told apart by their shade rather than by a grid: the grid's lines cost a new row's
     // repaint as much as its texts.
@@ -286,6 +289,17 @@ bool MeasurementsWindowView::Save(const CsvFiles& files) {
     box.setInformativeText(Text(kSaveFailedDetail).arg(reason));
     box.exec();
     return false;
+}
+
+void MeasurementsWindowView::Observe() { form_.InFront = IsInFront(*this); }
+
+void MeasurementsWindowView::keyPressEvent(QKeyEvent* event) {
+    if (TakeCancelKey(*event)) {
+        TfMeasurements& form = form_;
+        dispatcher_.Dispatch([&form] { form.Close(); });
+    } else {
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void MeasurementsWindowView::closeEvent(QCloseEvent* event) {

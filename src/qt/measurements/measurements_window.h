@@ -38,6 +38,8 @@ public:
     // Brings the table and the buttons up to date, keeping the place in the table and the
     // selection, scrolls to a newly recorded row, and shows or hides the window.
     void Sync() override;
+    // Tells the logic whether the window is in front, for its menu key to toggle it.
+    void Observe() override;
     // Sizes the rows and the columns anew for the fonts at zoom; the window's size is the
     // zoom's to keep.
     void ApplyZoom(const Zoom& zoom) override;
@@ -57,6 +59,8 @@ public:
 protected:
     // Closing only hides the window, through the logic, so the rows stay.
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<std::size_t> SelectedRows() const;

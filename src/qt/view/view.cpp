@@ -17,7 +17,7 @@ bool IsInFront(const QWidget& window) {
 }
 
 bool TakeCancelKey(QKeyEvent& event) {
-    if (!event.matches(QKeySequence::Cancel)) return false;
+    if (!event.matches(QKeySequence::Cancel) && !event.matches(QKeySequence::Close)) return false;
     event.accept();
     return true;
 }

@@ -34,8 +34,8 @@ public:
 // or not overlapped by it. The active window lies above the others on the usual desktops.
 bool IsInFront(const QWidget& window);
 
-// Whether event is the desktop's Cancel key (Escape), which closes a window as its close
-// button does; the event is accepted when it is.
+// Whether event is the desktop's Cancel key (Escape) or its Close key (Ctrl+W), which close a
+// window as its close button does; the event is accepted when it is.
 bool TakeCancelKey(QKeyEvent& event);
 
 // Keeps a top-level widget shown or hidden as its window's Visible flag says. A new count of

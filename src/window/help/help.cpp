@@ -70,7 +70,7 @@ TfHelp::TfHelp(Application& app)
     AddControl(memoHelp);
     AddControl(btClose);
     memoHelp.ReadOnly = true;
-    memoHelp.TabStop = false;
+    memoHelp.TabStop = true;  // its keys scroll the long text
     memoHelp.TabOrder = 0;
     memoHelp.FontHeight = -15;
     memoHelp.Scroll = Memo::ScrollBars::AutoVertical;

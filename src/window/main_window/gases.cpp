@@ -59,27 +59,27 @@ TfGases::TfGases(Application& app)
     }
     imVOverflow.Visible = false;
 
+    // The Tab key goes as a pupil reads the window: the read-outs row by row, the laws (one
+    // stop, the arrow keys choose among them), the law's statement, the sliders a column at a
+    // time, the list, the instructions and Calculate. Read-outs and texts are stops too, so
+    // that screen readers reach them.
     int order = 0;
-    btCalc.TabOrder = order++;
-    btCalc.TabStop = true;
-    for (Edit* e : {&edVolume, &edPressure1, &edPressureATM, &edTemperatureC, &edPressure,
-                    &edTemperature, &edGas1, &edPressure2, &edGas, &edGas2}) {
+    for (Edit* e : {&edVolume, &edPressure, &edPressureATM, &edTemperature, &edTemperatureC,
+                    &edGas, &edGas1, &edPressure1, &edGas2, &edPressure2}) {
         e->TabOrder = order++;
+        e->TabStop = true;
         e->RightAligned = true;
         e->ReadOnly = true;
     }
+    // The list is the one way to choose what the ideal gas law computes: without it in the
+    // chain, Calculate could never be enabled from the keyboard.
     for (Control* c : std::initializer_list<Control*>{
-             &rbBoyle, &rbAmontons, &rbCharles, &rbAvogadro, &tbTemperature, &tbPressure,
-             &tbVolume, &tbGas2, &tbGas1, &rbIdeal}) {
+             &rbBoyle, &rbAmontons, &rbCharles, &rbAvogadro, &rbIdeal, &memoLaw, &tbVolume,
+             &tbPressure, &tbTemperature, &tbGas1, &tbGas2, &cbResult, &memoDescription,
+             &btCalc}) {
         c->TabOrder = order++;
         c->TabStop = true;
     }
-    // The list is the one way to choose what the ideal gas law computes: without it in the
-    // Tab chain, Calculate could never be enabled from the keyboard.
-    cbResult.TabOrder = order++;
-    cbResult.TabStop = true;
-    memoDescription.TabOrder = order++;
-    memoLaw.TabOrder = order++;
 
     rbBoyle.Hint = KT_TEXT("Kinetra", "V = k\u00b7" "1/P");
     rbAmontons.Hint = KT_TEXT("Kinetra", "P = k\u00b7T");
@@ -202,12 +202,25 @@ void TfGases::mFileExitClick() { Close(); }
 
 bool TfGases::FormCloseQuery() { return !fMeasurements || fMeasurements->CloseQuery(); }
 
+namespace {
+
+// A window in front goes; one hidden, covered or minimised comes forward, as with help.
+void Toggle(Form& window) {
+    if (window.Visible && window.InFront) {
+        window.Close();
+    } else {
+        window.Show();
+    }
+}
+
+}  // namespace
+
 void TfGases::mViewDiagramClick() {
-    if (fDiagram) fDiagram->Show();
+    if (fDiagram) Toggle(*fDiagram);
 }
 
 void TfGases::mViewMeasurementsClick() {
-    if (fMeasurements) fMeasurements->Show();
+    if (fMeasurements) Toggle(*fMeasurements);
 }
 
 void TfGases::mHelpHelpClick() {

@@ -123,8 +123,9 @@ void AccessibilityTest::names_data() {
     QTest::newRow("read-out, atmospheres") << "edPressureATM" << "Pressure in atmospheres";
     QTest::newRow("read-out, partial pressure")
         << "edPressure2" << "Partial pressure of gas 2 in kilopascals";
-    // A slider's value carries the unit, so its name needs none.
-    QTest::newRow("slider") << "tbVolume" << "Volume";
+    // Screen readers speak a slider's value without the unit its value text carries.
+    QTest::newRow("slider, litres") << "tbVolume" << "Volume in litres";
+    QTest::newRow("slider, degrees") << "tbTemperature" << "Temperature in degrees Celsius";
     QTest::newRow("law button, without the caption's leading blank")
         << "rbBoyle" << QString::fromUtf8("Law: Boyle\u2019s law");
     QTest::newRow("pick list") << "cbResult" << "Value to be calculated";
@@ -377,7 +378,7 @@ void AccessibilityTest::sliderValueInUnits() {
     QCOMPARE(value->currentValue().toDouble(), 22.4);
     QCOMPARE(value->minimumValue().toDouble(), 10.0);
     QCOMPARE(value->maximumValue().toDouble(), 80.0);
-    QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
+    QCOMPARE(value->minimumStepSize().toDouble(), 0.1);  // one position, a key step is 1 L
     value->setCurrentValue(27.4);
     QCOMPARE(f->widget<QSlider>("tbVolume")->value(), 273);
     QCOMPARE(f->widget<QSlider>("tbPressure")->value(), 82);
@@ -388,19 +389,21 @@ void AccessibilityTest::tabOrder_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QStringList>("visited");
+    const QStringList readOuts{"edVolume", "edPressure", "edPressureATM", "edTemperature",
+                               "edTemperatureC", "edGas", "edGas1", "edPressure1", "edGas2",
+                               "edPressure2"};
     QTest::newRow("start-up: sliders and Calculate disabled")
-        << QStringList{} << "rbBoyle"
-        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "rbIdeal", "cbResult",
-                       "rbBoyle"};
+        << QStringList{} << "memoDescription"
+        << readOuts + QStringList{"rbIdeal", "memoLaw", "cbResult", "memoDescription"};
     QTest::newRow("ideal gas law, Volume picked")
-        << QStringList{"pick Volume"} << "btCalc"
-        << QStringList{"rbBoyle",    "rbAmontons", "rbCharles", "rbAvogadro", "tbTemperature",
-                       "tbPressure", "tbGas2",     "tbGas1",    "rbIdeal",    "cbResult",
-                       "btCalc"};
+        << QStringList{"pick Volume"} << "memoDescription"
+        << QStringList{"btCalc"} + readOuts +
+               QStringList{"rbIdeal", "memoLaw", "tbPressure", "tbTemperature", "tbGas1",
+                           "tbGas2", "cbResult", "memoDescription"};
     QTest::newRow("Boyle's law: Calculate hidden, the list still enabled")
-        << QStringList{"click rbBoyle"} << "rbBoyle"
-        << QStringList{"rbAmontons", "rbCharles", "rbAvogadro", "tbPressure", "tbVolume",
-                       "rbIdeal", "cbResult", "rbBoyle"};
+        << QStringList{"click rbBoyle"} << "memoDescription"
+        << readOuts + QStringList{"rbBoyle", "memoLaw", "tbVolume", "tbPressure", "cbResult",
+                                  "memoDescription"};
 }
 
 void AccessibilityTest::tabOrder() {
@@ -459,17 +462,20 @@ void AccessibilityTest::sliderKeys() {
     QCOMPARE(f->widget<QLineEdit>(readOut.toLatin1())->text(), text);
 }
 
-// Boyle's law from the keyboard alone: Tab past the list to the law, Space, Tab to tbVolume,
+// Boyle's law from the keyboard alone: Tab to the laws, the arrows to Boyle's, Tab to tbVolume,
 // Page Up.
 void AccessibilityTest::keyboardOnlyBoyleExample() {
-    focusOn("rbIdeal");
+    focusOn("edPressure2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cbResult"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbBoyle"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbIdeal"));
+    // The arrow keys choose among the laws, each through the logic.
+    for (const char* next : {"rbAvogadro", "rbCharles", "rbAmontons", "rbBoyle"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
     QVERIFY(f->gases().rbBoyle.Checked());
-    for (const char* next : {"rbAmontons", "rbCharles", "rbAvogadro", "tbPressure", "tbVolume"}) {
+    QVERIFY(!f->gases().rbIdeal.Checked());
+    for (const char* next : {"memoLaw", "tbVolume"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }

@@ -470,6 +470,15 @@ void DiagramWindowTest::closingHides() {
     QTest::keyClick(table, Qt::Key_D, Qt::ControlModifier);
     QVERIFY(fDiagram->Visible);
     QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
+    // Escape closes it, and Ctrl+D from the diagram in front closes it too.
+    QApplication::setActiveWindow(&diagram());
+    QVERIFY(QTest::qWaitForWindowActive(&diagram()));
+    QTest::keyClick(&diagram(), Qt::Key_Escape);
+    QVERIFY(!fDiagram->Visible);
+    f->mainWindow()->findChild<QAction*>("mViewDiagram")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&diagram()));
+    QTest::keyClick(&diagram(), Qt::Key_D, Qt::ControlModifier);
+    QVERIFY(!fDiagram->Visible);
 }
 
 QTEST_MAIN(DiagramWindowTest)

@@ -18,7 +18,7 @@ class HelpWindowTest : public ViewTest {
 private slots:
     void frame();
     void controls();
-    void onlyTheButtonTakesTab();
+    void textAndButtonTakeTab();
     void scrollPositionSurvivesHiding();
     void helpNotInFrontComesForward();
     void minimisedHelpIsRestored();
@@ -63,8 +63,9 @@ void HelpWindowTest::controls() {
     QCOMPARE(close()->font(), QApplication::font());
 }
 
-void HelpWindowTest::onlyTheButtonTakesTab() {
-    QVERIFY(!(memo()->focusPolicy() & Qt::TabFocus));
+// The text is a Tab stop, so that its keys scroll it; Tab leaves it for the button.
+void HelpWindowTest::textAndButtonTakeTab() {
+    QVERIFY(memo()->focusPolicy() & Qt::TabFocus);
     QVERIFY(memo()->tabChangesFocus());
     QVERIFY(close()->focusPolicy() & Qt::TabFocus);
     QList<QWidget*> tabStops;
@@ -73,7 +74,7 @@ void HelpWindowTest::onlyTheButtonTakesTab() {
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) tabStops << w;
         w = w->nextInFocusChain();
     } while (w != help());
-    QCOMPARE(tabStops, QList<QWidget*>{close()});
+    QCOMPARE(tabStops, (QList<QWidget*>{memo(), close()}));
 }
 
 void HelpWindowTest::scrollPositionSurvivesHiding() {
@@ -86,6 +87,12 @@ void HelpWindowTest::scrollPositionSurvivesHiding() {
     QVERIFY(QTest::qWaitForWindowExposed(help()));
     QScrollBar* bar = memo()->verticalScrollBar();
     QVERIFY(bar->maximum() > 10);
+    // The keys scroll the focused text.
+    QApplication::setActiveWindow(help());
+    memo()->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(memo()));
+    QTest::keyClick(memo(), Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
     bar->setValue(10);
     QTest::mouseClick(close(), Qt::LeftButton);
     QVERIFY(help()->isHidden());

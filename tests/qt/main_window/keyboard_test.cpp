@@ -78,20 +78,20 @@ void KeyboardTest::everyLawFromTheFirstState_data() {
     QTest::addColumn<QStringList>("readOuts");  // in the order of kReadOuts
 
     QTest::newRow("Boyle's law, tbVolume a page up")
-        << QStringList{"tab rbBoyle", "key Space", "tab tbVolume", "key PgUp"} << "Pressure"
+        << QStringList{"tab rbIdeal", "key Left 4", "tab tbVolume", "key PgUp"} << "Pressure"
         << QStringList{"27.3", "82.882", "0.82", "273.15", "0", "1", "0.9", "0.1", "74.594",
                        "8.288"};
     QTest::newRow("Amontons's law, tbPressure a page up")
-        << QStringList{"tab rbAmontons", "key Space", "tab tbPressure", "key PgUp"}
+        << QStringList{"tab rbIdeal", "key Left 3", "tab tbPressure", "key PgUp"}
         << "Temperature"
         << QStringList{"22.4", "111.404", "1.1", "300.294", "27.14", "1", "0.9", "0.1",
                        "100.264", "11.14"};
     QTest::newRow("Charles's law, tbVolume a page up")
-        << QStringList{"tab rbCharles", "key Space", "tab tbVolume", "key PgUp"} << "Temperature"
+        << QStringList{"tab rbIdeal", "key Left 2", "tab tbVolume", "key PgUp"} << "Temperature"
         << QStringList{"27.4", "101.325", "1", "333.931", "60.78", "1", "0.9", "0.1", "91.193",
                        "10.132"};
     QTest::newRow("Avogadro's law, tbVolume a page up")
-        << QStringList{"tab rbAvogadro", "key Space", "tab tbVolume", "key PgUp"}
+        << QStringList{"tab rbIdeal", "key Left 1", "tab tbVolume", "key PgUp"}
         << "Gas quantity"
         << QStringList{"27.4", "101.325", "1", "273.15", "0", "1.22", "1.01", "0.21", "83.884",
                        "17.441"};
@@ -125,15 +125,19 @@ void KeyboardTest::everyLawFromTheFirstState() {
 
 // Under a proportional law the slider handlers disable the list, and Tab passes it by.
 void KeyboardTest::listReachedOnlyWhileEnabled() {
-    run({"tab rbBoyle", "key Space", "tab cbResult", "tab tbVolume", "key PgUp"});
+    run({"tab rbIdeal", "key Left 4", "tab cbResult", "tab tbVolume", "key PgUp"});
     QVERIFY(!f->widget("cbResult")->isEnabled());
+    // Round from the volume slider: the laws are one stop, at the checked one.
+    const QStringList expected{"tbPressure",    "memoDescription", "edVolume",    "edPressure",
+                               "edPressureATM", "edTemperature",   "edTemperatureC", "edGas",
+                               "edGas1",        "edPressure1",     "edGas2",      "edPressure2",
+                               "rbBoyle",       "memoLaw",         "tbVolume"};
     QStringList visited;
-    for (int i = 0; i < 8; ++i) {
+    for (qsizetype i = 0; i < expected.size(); ++i) {
         QTest::keyClick(KeyTarget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, (QStringList{"rbIdeal", "rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro",
-                                   "tbPressure", "tbVolume", "rbIdeal"}));
+    QCOMPARE(visited, expected);
 }
 
 void KeyboardTest::accessKeys_data() {

@@ -57,7 +57,7 @@ private slots:
     void frame();
     void menus();
     void tabChain();
-    void tabKeySkipsReadOutsAndMemos();
+    void tabKeyFollowsReadingOrder();
 };
 
 void MainWindowTest::controls_data() {
@@ -149,7 +149,8 @@ void MainWindowTest::readOuts() {
         QVERIFY2(e, name);
         QVERIFY2(e->isReadOnly(), name);
         QVERIFY2(e->alignment() & Qt::AlignRight, name);
-        QVERIFY2(!(e->focusPolicy() & Qt::TabFocus), name);
+        // A Tab stop, so that screen readers reach it.
+        QVERIFY2(e->focusPolicy() & Qt::TabFocus, name);
     }
 }
 
@@ -162,7 +163,9 @@ void MainWindowTest::memos() {
         QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(m->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QVERIFY(!(m->focusPolicy() & Qt::TabFocus));
+        QVERIFY(m->focusPolicy() & Qt::TabFocus);
+        QVERIFY(m->tabChangesFocus());
+        QVERIFY(m->textInteractionFlags() & Qt::TextSelectableByKeyboard);
     }
     const auto [red, green, blue] = designed::kLawMemoBackground;
     QCOMPARE(law->palette().color(QPalette::Base), QColor(red, green, blue));
@@ -277,7 +280,8 @@ void MainWindowTest::tabChain() {
 }
 
 // With every control enabled, the Tab key itself walks the tab stops and nothing else.
-void MainWindowTest::tabKeySkipsReadOutsAndMemos() {
+// Reading order, the laws one stop at the checked one.
+void MainWindowTest::tabKeyFollowsReadingOrder() {
     kinetra::TfGases& g = f->gases();
     f->dispatch([&g] {
         for (kinetra::TrackBar* tb : {&g.tbVolume, &g.tbPressure, &g.tbTemperature, &g.tbGas1,
@@ -288,13 +292,16 @@ void MainWindowTest::tabKeySkipsReadOutsAndMemos() {
     });
     QVERIFY(f->showMain());
     QApplication::setActiveWindow(f->mainWindow());
-    QWidget* calc = f->widget("btCalc");
-    calc->setFocus(Qt::OtherFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), calc);
+    QWidget* first = f->widget("edVolume");
+    first->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
 
     // From the first tab stop round to it again.
     QStringList expected = designed::TabOrder(true);
-    QCOMPARE(expected.front(), QStringLiteral("btCalc"));
+    QCOMPARE(expected.front(), QStringLiteral("edVolume"));
+    for (const char* unchecked : {"rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro"}) {
+        expected.removeOne(QLatin1String(unchecked));
+    }
     expected.append(expected.takeFirst());
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {

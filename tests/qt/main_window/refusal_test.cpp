@@ -116,6 +116,8 @@ void RefusalTest::failedChangeIsUndoneBeforeTheBox() {
         };
     });
     const kinetra::GasState state = g.State();
+    // Compared without a focus frame, which the click on Calculate moves.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     const QImage before = picture();
 
     // What the logic holds while the box shows.

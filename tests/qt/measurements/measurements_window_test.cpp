@@ -139,6 +139,8 @@ private slots:
     void exitQuestion_data();
     void exitQuestion();
     void saveDialogLeavesNoSettings();
+    void keyboardLeavesAndCloses_data();
+    void keyboardLeavesAndCloses();
 
 private:
     MeasurementsWindowView& window() const { return f->view->ViewOf<MeasurementsWindowView>(); }
@@ -179,6 +181,37 @@ void MeasurementsWindowTest::recordFromEveryWindow() {
     }
     QTest::mouseClick(button("btRecord"), Qt::LeftButton);
     QCOMPARE(window().Model()->rowCount(), expected + 1);
+}
+
+void MeasurementsWindowTest::keyboardLeavesAndCloses_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("its menu key, Ctrl+M") << int(Qt::Key_M) << int(Qt::ControlModifier);
+    QTest::newRow("the desktop's Close key") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+// Tab goes from the table on to the buttons instead of through its cells; the arrows move
+// within the table; the key closes the window, which Ctrl+M brings back.
+void MeasurementsWindowTest::keyboardLeavesAndCloses() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    record(3);
+    open();
+    QTableView* table = window().Table();
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(!m().Visible);
+    QTRY_VERIFY(window().isHidden());
+    QApplication::setActiveWindow(f->mainWindow());
+    QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
+    QTest::keyClick(f->mainWindow(), Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(m().Visible);
 }
 
 void MeasurementsWindowTest::tableFollowsTheRows() {
