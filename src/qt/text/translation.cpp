@@ -16,6 +16,10 @@ namespace kinetra {
 
 namespace {
 
+// How many of Kinetra's translations are installed (one per living Translations that found
+// its language). With none the texts are shown as written, without a lookup per line.
+int installedTranslations = 0;
+
 // The filled texts, each with the pattern that finds its values in a line: its fixed words
 // as they are, each %n a value of any length. A pattern is made the first time its text is
 // found translated, so that a program shown in English makes none.
@@ -111,6 +115,14 @@ QString LanguageChoices() {
 }
 
 QString Translated(const std::string& text) {
+    if (installedTranslations == 0) {
+        QString shown = QString::fromStdString(text);
+        if (text.find('\r') != std::string::npos) {
+            shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+            shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        }
+        return shown;
+    }
     QStringList lines;
     std::size_t start = 0;
     while (true) {
@@ -144,6 +156,7 @@ Translations::Translations(const std::optional<QString>& code, const QString& di
         if (!own->load(QStringLiteral("kinetra_") + name, directory)) continue;
         QCoreApplication::installTranslator(own.get());
         own_ = std::move(own);
+        ++installedTranslations;
         language_ = QLocale::languageToCode(locale.language());
         InstallQtTranslation(locale);
         // The read-outs follow the regional settings when they are of the spoken language.
@@ -168,7 +181,10 @@ void Translations::InstallQtTranslation(const QLocale& locale) {
 Translations::~Translations() {
     if (previousDefault_) QLocale::setDefault(*previousDefault_);
     if (qt_) QCoreApplication::removeTranslator(qt_.get());
-    if (own_) QCoreApplication::removeTranslator(own_.get());
+    if (own_) {
+        QCoreApplication::removeTranslator(own_.get());
+        --installedTranslations;
+    }
 }
 
 }  // namespace kinetra

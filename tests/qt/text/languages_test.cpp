@@ -199,6 +199,8 @@ private slots:
     void lawNames();
     void boxButtons_data();
     void boxButtons();
+    void linesInEnglish_data();
+    void linesInEnglish();
     void fallsBackToEnglish_data();
     void fallsBackToEnglish();
     void systemLanguage();
@@ -483,6 +485,32 @@ void LanguagesTest::boxButtons() {
         QCOMPARE(discardRole, QMessageBox::DestructiveRole);
         QVERIFY2(shown.startsWith(detail), qPrintable(shown));
     }
+}
+
+// Without a translation the texts stay as written, each line break one LF as in a language.
+void LanguagesTest::linesInEnglish_data() {
+    QTest::addColumn<QString>("text");  // of the logic, UTF-8
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("one line") << "Reset" << QStringLiteral("Reset");
+    QTest::newRow("lines split at CR, an empty line kept")
+        << "Help\r\rReset" << QStringLiteral("Help\n\nReset");
+    QTest::newRow("CR LF and LF are one break each")
+        << "Help\r\nExit\nReset" << QStringLiteral("Help\nExit\nReset");
+    QTest::newRow("LF CR are two") << "Help\n\rExit" << QStringLiteral("Help\n\nExit");
+    QTest::newRow("a break at the end") << "Exit\r" << QStringLiteral("Exit\n");
+    QTest::newRow("beyond ASCII")
+        << "Temperature (\u00b0C)" << QStringLiteral("Temperature (\u00b0C)");
+    QTest::newRow("a filled text") << "Technical reason: Division by zero"
+                                   << QStringLiteral("Technical reason: Division by zero");
+}
+
+void LanguagesTest::linesInEnglish() {
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QCOMPARE(kinetra::Translated(text.toStdString()), shown);
+    // A language shown once and gone leaves the texts as written again.
+    { const Translations translations(QStringLiteral("de")); }
+    QCOMPARE(kinetra::Translated(text.toStdString()), shown);
 }
 
 void LanguagesTest::fallsBackToEnglish_data() {
