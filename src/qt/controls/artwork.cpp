@@ -64,8 +64,11 @@ private:
 }  // namespace
 
 QIcon ApplicationIcon() {
+    // The sizes a window's icon is shown at (title bar, task bar, window switcher). X11 takes
+    // a window's icon at every size it has, each decoded at once; the desktop's larger
+    // pictures of the program come from the icon theme that the package installs them in.
     QList<int> sizes;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 24, 32, 48, 64}) {
         if (QFile::exists(IconPath(size))) sizes << size;
     }
     return sizes.isEmpty() ? QIcon() : QIcon(new IconFiles(sizes));

@@ -11,7 +11,7 @@ namespace kinetra {
 // Registers the compiled-in pictures; call once before the first picture is read.
 void InitArtwork();
 
-// The application icon at every size that the resources carry; an empty icon without them.
+// The windows' icon, at the resources' sizes up to 64 pixels; an empty icon without them.
 QIcon ApplicationIcon();
 
 // The picture that an Image control names ("overflow"); a null pixmap when it is missing.
