@@ -11,6 +11,10 @@
 // Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
 inline constexpr kinetra::GasState kThousandCircles{
     50.0, 454.17822, kinetra::ZeroCelsius, 5.0, 5.0, 10.0};
+// Both gas sliders at their ends, 2 and 1.57 mol, at 50 L: 357 circles, the most a pupil can
+// put in the box.
+inline constexpr kinetra::GasState kSliderEnds{
+    50.0, 162.14162, kinetra::ZeroCelsius, 2.0, 1.57, 3.57};
 
 // Each law mode's radio button and the slider a pupil moves in it.
 inline constexpr const char* kLawSliders[][2] = {{"rbBoyle", "tbVolume"},
@@ -24,9 +28,9 @@ inline constexpr const char* kLawSliders[][2] = {{"rbBoyle", "tbVolume"},
 // free.
 inline void SetGasAndLaw(RunningProgram& p, const kinetra::GasState& gas, const std::string& law) {
     kinetra::TfGases& g = p.gases();
-    // A gas beyond the gas sliders finds them at their ends, so that no slider chain of
-    // Avogadro's law pulls the amounts back into their range.
-    if (gas.Quantity1 > 2.0) {
+    // A gas at or beyond the gas sliders' ends finds them at their ends, so that no slider
+    // chain of Avogadro's law pulls the amounts back into their range.
+    if (gas.Quantity1 >= 2.0) {
         p.dispatch([&g] {
             g.tbGas1.SetPosition(g.tbGas1.Max());
             g.tbGas2.SetPosition(g.tbGas2.Max());

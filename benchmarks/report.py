@@ -82,40 +82,63 @@ def main():
                      f"{floor_wall:.3f} ms" if floor_wall is not None else ""])
 
     print("start-up ...", file=sys.stderr)
-    # On a screen where the window fits at actual size, so that the start's fit keeps 100 %.
+    # On a screen where the window fits at actual size, so that the start's fit keeps 100 %;
+    # on one where it fits at 88 %, built at that zoom; and on an X server (scripts/bench
+    # runs this under Xvfb), which asks for the window's icon. The floor is the same bare
+    # window on the same screen.
     large = "offscreen:configfile=" + exe("large-screen.json")
     probe, floor = exe("startup_probe"), exe("startup_floor")
-    ratio_row("start-up to the first painted main window", process_instructions(probe, large),
-              process_instructions(floor, large), 1.2, process_wall_ms(probe, large),
-              process_wall_ms(floor, large))
+    screens = [("offscreen, 1920 × 1080", "offscreen:configfile=" + exe("1920x1080-screen.json")),
+               ("offscreen, 1024 × 768, fitted at 88 %",
+                "offscreen:configfile=" + exe("1024x768-screen.json"))]
+    if os.environ.get("DISPLAY"):
+        screens.append(("xcb under Xvfb, 1920 × 1080", "xcb"))
+    for what, platform in screens:
+        ratio_row(f"start-up to the first painted main window, {what}",
+                  process_instructions(probe, platform), process_instructions(floor, platform),
+                  1.2, process_wall_ms(probe, platform), process_wall_ms(floor, platform))
 
     print("view (callgrind, then wall clock) ...", file=sys.stderr)
     ir, _ = qtest_csv(exe("view_bench"), "-callgrind")
     wall, areas = qtest_csv(exe("view_bench"), "-median", str(MEDIAN))
     area_rows = []
     page_steps = {}  # circles -> instructions of the cheapest page step with that many
+    comparisons = []
     for (function, tag), steps in ir.items():
         if function != "sliderStep":
             continue
-        # One iteration is a page step down and one back up, in the program and in the floor,
-        # a bare slider of the same range and ticks in a window of the same size.
+        # One iteration is a page step down and one back up, in the program and in the floor:
+        # a bare slider without ticks and as many line edits as the step changes read-outs,
+        # in a window of the same size. Beside it, the bare slider with the program's ticks.
         floor = ir[("bareSliderStep", tag)]
         page_steps[tag.split(", ")[1]] = min(page_steps.get(tag.split(", ")[1], steps / 2),
                                              steps / 2)
         law, circles = tag.split(", ")
         boyle = law.startswith("rbBoyle")
-        target = (4 if circles.startswith("1000") else 2.5) if boyle else None
+        target = {"100 circles": 2, "357 circles": 3}.get(circles) if boyle else None
         what = f"page step on {law.split()[1]} under {law.split()[0]}, {circles}"
+        if circles.startswith("1000"):
+            what += " (stress: beyond the sliders)"
+        elif circles.startswith("357"):
+            what += " (the sliders' most)"
         ratio_row(what, steps / 2, floor / 2, target, wall[(function, tag)] / 2,
                   wall[("bareSliderStep", tag)] / 2)
+        ticks = ir[("tickSliderStep", tag)]
+        comparisons.append([f"{what}, against the bare slider drawing the same ticks",
+                            f"{steps / 2:,.0f}", f"{ticks / 2:,.0f}", f"{steps / ticks:.2f}",
+                            "", "", f"{wall[(function, tag)] / 2:.3f} ms",
+                            f"{wall[('tickSliderStep', tag)] / 2:.3f} ms"])
         pixels, share = areas[(function, tag)], areas[(function, tag)] / CLIENT
         limit = 0.30 if boyle and circles.startswith("100 ") else None
         area_rows.append([f"area repainted by that {what}", f"{pixels:,} px",
                           f"{areas[('bareSliderStep', tag)]:,} px", f"{share:.0%} of the client area",
                           "" if limit is None else f"<= {limit:.0%}",
                           "" if limit is None else ("pass" if share <= limit else "FAIL"), "", ""])
+    rows.extend(comparisons)
     rows.extend(area_rows)
-    ratio_row("repaint with 1000 circles against none", ir[("repaint", "1000 circles")],
+    # The rows from here on compare the program with itself: how much more a larger or busier
+    # window costs, not what Qt must do.
+    ratio_row("growth: repaint with 1000 circles against none", ir[("repaint", "1000 circles")],
               ir[("repaint", "no circles")], 1.5, wall[("repaint", "1000 circles")],
               wall[("repaint", "no circles")])
 
@@ -126,7 +149,8 @@ def main():
     ir, _ = qtest_csv(exe("view_bench"), "-callgrind", *zoomed, platform=large)
     wall, _ = qtest_csv(exe("view_bench"), "-median", str(MEDIAN), *zoomed, platform=large)
     tag = "rbBoyle tbVolume, 1000 circles"
-    ratio_row("page step on tbVolume under rbBoyle, 1000 circles, at 200 %",
+    ratio_row("growth: page step on tbVolume under rbBoyle, 1000 circles, at 200 % "
+              "(floor: its whole window repainted)",
               ir[("zoomedStep", tag)] / 2, ir[("zoomedRepaint", tag)], 1.5,
               wall[("zoomedStep", tag)] / 2, wall[("zoomedRepaint", tag)])
 
@@ -141,7 +165,8 @@ def main():
         law_slider, windows = tag.split(", ", 1)
         closed = (function, f"{law_slider}, diagram closed")
         law, slider = law_slider.split()
-        ratio_row(f"page step on {slider} under {law}, 1000 circles, {windows} (floor: closed)",
+        ratio_row(f"growth: page step on {slider} under {law}, 1000 circles, {windows} "
+                  "(floor: closed)",
                   steps / 2, ir[closed] / 2, 2, wall[(function, tag)] / 2, wall[closed] / 2)
     # Record's own work, then with the repaints it asks for, each beside an action that changes
     # nothing; 1 ms of work is taken as 3,000,000 instructions (1.5 per cycle at 2 GHz).
@@ -151,7 +176,8 @@ def main():
              "an action that changes nothing and its repaints, 10000 rows", None)):
         value, floor = ir[("record", tag)], ir[("record", floor_tag)]
         more = value - floor
-        rows.append([f"{tag.replace('10000', '10,000')}, diagram and table open (floor: an empty action)",
+        rows.append([f"growth: {tag.replace('10000', '10,000')}, diagram and table open "
+                     "(floor: an empty action)",
                      f"{value:,.0f}", f"{floor:,.0f}", f"{more:+,.0f}",
                      "" if target is None else f"<= +{target:,} (1 ms)",
                      "" if target is None else ("pass" if more <= target else "FAIL"),
@@ -166,7 +192,7 @@ def main():
                      f"{wall[(function, '')]:.4f} ms", ""])
     # The guard's snapshot and check against the cheapest page step with as many circles.
     for circles in ("100 circles", "1000 circles"):
-        ratio_row(f"guard of one action against a page step, {circles}",
+        ratio_row(f"growth: guard of one action against a page step, {circles}",
                   ir[("guard", circles)], page_steps[circles], 0.05, wall[("guard", circles)],
                   None)
         rows.append([f"window logic: undo of one action, {circles}",
@@ -185,7 +211,7 @@ def main():
     after, settled = f"after {ACTIONS} actions", f"after {SETTLED} actions"
     for field in ("VmHWM", "VmRSS", "heap in use"):
         grown = kib[(after, field)] - kib[(settled, field)]
-        rows.append([f"{field} after {ACTIONS:,} actions against after {SETTLED:,}",
+        rows.append([f"growth: {field} after {ACTIONS:,} actions against after {SETTLED:,}",
                      f"{kib[(after, field)]:,} KiB", f"{kib[(settled, field)]:,} KiB",
                      f"{grown:+,} KiB", "<= +64 KiB", "pass" if grown <= 64 else "FAIL", "", ""])
 

@@ -1,8 +1,10 @@
 // A pupil's page step on a slider, from the mouse click to the end of the repaint that the
-// program's own invalidation asks of Qt, beside the same page step of a bare slider; and
-// repaints of the window with many circles and with none.
+// program's own invalidation asks of Qt, beside what Qt must do for the same visible change
+// (a bare slider and line edits whose texts change) and beside a bare slider that draws the
+// same ticks; and repaints of the window with many circles and with none.
 #include <QtTest>
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QSet>
@@ -10,6 +12,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "constants.h"
 #include "page_steps.h"
@@ -44,6 +47,8 @@ private slots:
     void sliderStep();
     void bareSliderStep_data() { lawRows(); }
     void bareSliderStep();
+    void tickSliderStep_data() { lawRows(); }
+    void tickSliderStep();
     void repaint_data();
     void repaint();
     // At 200 %, on a screen that holds the window whole (scripts/bench gives one): a page step
@@ -70,6 +75,10 @@ private:
     static void measureSteps(QSlider* slider);
     // Prints the pixels that one page step each way repaints, as a CSV line for the report.
     static void reportArea(QWidget& window, QSlider* slider);
+    // A bare slider of the program's slider's place, range and steps, alone in a window of the
+    // main window's size under the plain Fusion style, stepped as the program's: with the
+    // program's ticks, or without them and with line edits that change as the read-outs do.
+    void floorStep(bool ticks);
     // The program with 1000 circles under Boyle's law, every window at the row's zoom; false
     // when the screen cannot hold the main window whole at that zoom.
     bool startZoomed();
@@ -80,11 +89,11 @@ private:
 void ViewBench::lawRows() {
     QTest::addColumn<QString>("law");
     QTest::addColumn<QString>("slider");
-    QTest::addColumn<bool>("thousand");
-    for (bool thousand : {false, true}) {
+    QTest::addColumn<int>("circles");
+    for (int circles : {100, 357, 1000}) {
         for (const auto& row : kLawSliders) {
-            QTest::addRow("%s %s, %d circles", row[0], row[1], thousand ? 1000 : 100)
-                << row[0] << row[1] << thousand;
+            QTest::addRow("%s %s, %d circles", row[0], row[1], circles)
+                << row[0] << row[1] << circles;
         }
     }
 }
@@ -135,9 +144,10 @@ void ViewBench::reportArea(QWidget& window, QSlider* w) {
 QSlider* ViewBench::startRow() {
     QFETCH(QString, law);
     QFETCH(QString, slider);
-    QFETCH(bool, thousand);
-    start(thousand ? kThousandCircles : StandardState, law.toLatin1().constData());
-    if (CirclesShown(p_->gases()) != (thousand ? 1000 : 100)) return nullptr;
+    QFETCH(int, circles);
+    start(circles == 1000 ? kThousandCircles : circles == 357 ? kSliderEnds : StandardState,
+          law.toLatin1().constData());
+    if (CirclesShown(p_->gases()) != circles) return nullptr;
     auto* w = p_->widget<QSlider>(slider.toStdString());
     return w && w->isEnabled() ? w : nullptr;
 }
@@ -149,11 +159,32 @@ void ViewBench::sliderStep() {
     reportArea(p_->window(), w);
 }
 
-// The floor: a bare QSlider of the same place, range, steps and ticks, alone in a window of
-// the main window's size, under the plain Fusion style.
-void ViewBench::bareSliderStep() {
+// The floor: what Qt does for the same visible change as the program's page step.
+void ViewBench::bareSliderStep() { floorStep(false); }
+
+// For comparison: the bare slider drawing the program's ticks, some 700 lines at a repaint.
+void ViewBench::tickSliderStep() { floorStep(true); }
+
+void ViewBench::floorStep(bool ticks) {
     QSlider* program = startRow();
     QVERIFY(program);
+    const int value = program->value();
+    // The read-outs that a page step down changes, with their texts before and after it.
+    struct Readout {
+        QLineEdit* shown;
+        QString before, after;
+    };
+    std::vector<Readout> changed;
+    if (!ticks) {
+        const QList<QLineEdit*> readouts = p_->window().findChildren<QLineEdit*>();
+        for (QLineEdit* e : readouts) changed.push_back({e, e->text(), {}});
+        step(program, false);
+        std::erase_if(changed, [](Readout& r) {
+            r.after = r.shown->text();
+            return r.after == r.before;
+        });
+        QVERIFY(!changed.empty());
+    }
     QMainWindow window;
     window.resize(p_->window().size());
     auto* client = new QWidget(&window);
@@ -164,17 +195,35 @@ void ViewBench::bareSliderStep() {
     w->setStyle(fusion.get());
     w->setGeometry(program->geometry());
     w->setRange(program->minimum(), program->maximum());
-    w->setValue(program->value());
+    w->setValue(value);
     w->setSingleStep(program->singleStep());
     w->setPageStep(program->pageStep());
-    w->setTickPosition(program->tickPosition());
-    w->setTickInterval(program->tickInterval());
+    if (ticks) {
+        w->setTickPosition(program->tickPosition());
+        w->setTickInterval(program->tickInterval());
+    }
+    // Line edits of the read-outs' places, fonts and alignment, showing what the read-outs
+    // show at the slider's two positions.
+    std::vector<std::pair<QLineEdit*, Readout>> edits;
+    for (const Readout& r : changed) {
+        auto* e = new QLineEdit(r.before, client);
+        e->setStyle(fusion.get());
+        e->setGeometry(r.shown->geometry());
+        e->setFont(r.shown->font());
+        e->setAlignment(r.shown->alignment());
+        e->setReadOnly(true);
+        edits.emplace_back(e, r);
+    }
+    QObject::connect(w, &QSlider::valueChanged, w, [&edits, value](int now) {
+        for (auto& [e, r] : edits) e->setText(now == value ? r.before : r.after);
+    });
     p_.reset();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     measureSteps(w);
     reportArea(window, w);
 }
+
 void ViewBench::repaint_data() {
     QTest::addColumn<bool>("thousand");
     QTest::newRow("1000 circles") << true;
