@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "constants.h"
+
 namespace kinetra {
 
 StateFault CheckState(const GasState& s) {
@@ -18,6 +20,22 @@ StateFault CheckState(const GasState& s) {
         return StateFault::AmountsDisagree;
     }
     return StateFault::None;
+}
+
+bool ObeysGasLaw(const GasState& s) {
+    if (CheckState(s) != StateFault::None) return false;
+    // Each factor split into a mantissa in [0.5, 1) and a power of two: the products of the
+    // mantissas cannot overflow or vanish, and the powers add up exactly.
+    int ep = 0, ev = 0, en = 0, er = 0, et = 0;
+    const double pv = std::frexp(s.Pressure, &ep) * std::frexp(s.Volume, &ev);
+    const double nrt = (std::frexp(s.Quantity, &en) * std::frexp(GasConstant, &er)) *
+                       std::frexp(s.Temperature, &et);
+    const int power = (ep + ev) - (en + er + et);
+    // pv / nrt lies between 1/4 and 8: beyond four powers of two the ratio is below 1/2 or
+    // above 4, far off in any case.
+    if (power < -4 || power > 4) return false;
+    const double ratio = std::ldexp(pv / nrt, power);
+    return std::fabs(ratio - 1.0) <= GasLawTolerance;
 }
 
 }  // namespace kinetra

@@ -1,5 +1,5 @@
 // The rule that tells a possible gas state from an impossible one, at the edges of its
-// three conditions.
+// three conditions, and the gas law that a worked-out state obeys.
 #include <QTest>
 
 #include <cmath>
@@ -19,6 +19,8 @@ class StateCheckTest : public QObject {
 private slots:
     void rule_data();
     void rule();
+    void gasLaw_data();
+    void gasLaw();
 };
 
 void StateCheckTest::rule_data() {
@@ -95,6 +97,41 @@ void StateCheckTest::rule() {
     QFETCH(GasState, state);
     QFETCH(StateFault, fault);
     QCOMPARE(static_cast<int>(kinetra::CheckState(state)), static_cast<int>(fault));
+}
+
+void StateCheckTest::gasLaw_data() {
+    QTest::addColumn<GasState>("state");  // V, P, T, Q1, Q2, Q
+    QTest::addColumn<bool>("obeys");
+    constexpr double tiny = std::numeric_limits<double>::denorm_min();
+    // At 22.4 L, 273.15 K and 1 mol, n·R·T is 2270.9691; each pressure puts P·V at the
+    // share of it that the row names.
+    QTest::newRow("standard conditions, 0.06 % below")
+        << GasState{22.4, 101.325, 273.15, 0.9, 0.1, 1.0} << true;
+    QTest::newRow("1.99 % above") << GasState{22.4, 103.400061834375, 273.15, 0.9, 0.1, 1.0}
+                                  << true;
+    QTest::newRow("2.01 % above") << GasState{22.4, 103.42033834419642, 273.15, 0.9, 0.1, 1.0}
+                                  << false;
+    QTest::newRow("1.99 % below") << GasState{22.4, 99.3650363799107, 273.15, 0.9, 0.1, 1.0}
+                                  << true;
+    QTest::newRow("2.01 % below") << GasState{22.4, 99.34475987008928, 273.15, 0.9, 0.1, 1.0}
+                                  << false;
+    QTest::newRow("285.76 L at 101.325 kPa and 975.15 K: 3.57 times n·R·T")
+        << GasState{285.76, 101.325, 975.15, 0.9, 0.1, 1.0} << false;
+    QTest::newRow("5.2 L at 195.773 kPa and 235.474 K: 0.52 times n·R·T")
+        << GasState{5.2, 195.773, 235.474, 0.9, 0.1, 1.0} << false;
+    // Products that overflow or vanish in doubles.
+    QTest::newRow("huge values") << GasState{1e300, 1e300, 1e300 / 8.314, 1e300, 0.0, 1e300}
+                                 << true;
+    QTest::newRow("huge values, far off") << GasState{1e300, 1e300, 1.0, 1.0, 0.0, 1.0} << false;
+    QTest::newRow("the smallest doubles") << GasState{tiny, 8.314, tiny, 1.0, 0.0, 1.0} << true;
+    QTest::newRow("an impossible state obeys nothing")
+        << GasState{0.0, 101.325, 273.15, 0.9, 0.1, 1.0} << false;
+}
+
+void StateCheckTest::gasLaw() {
+    QFETCH(GasState, state);
+    QFETCH(bool, obeys);
+    QCOMPARE(kinetra::ObeysGasLaw(state), obeys);
 }
 
 QTEST_APPLESS_MAIN(StateCheckTest)

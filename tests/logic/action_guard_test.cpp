@@ -22,6 +22,7 @@ namespace {
 
 struct Outcome {
     StateFault fault = StateFault::None;
+    std::string note;      // what the pupil is told of a refusal
     bool failed = false;   // a FloatError ended the action
     std::string left;      // the window as the action left it, before the guard's check
     QString unexpected;    // how the window as left differs from what the caller expected
@@ -46,7 +47,9 @@ Outcome Guarded(Window& w, ActionGuard& guard, const QString& step,
         guard.Undo();
     }
     if (!o.failed) look();
-    o.fault = guard.Finish();
+    const Refusal refused = guard.Finish();
+    o.fault = refused.fault;
+    o.note = refused.note;
     return o;
 }
 
@@ -54,7 +57,7 @@ Outcome Guarded(Window& w, ActionGuard& guard, const QString& step,
 QString RunKept(Window& w, ActionGuard& guard, const QString& script) {
     for (const QString& step : script.split(',', Qt::SkipEmptyParts)) {
         const Outcome o = Guarded(w, guard, step.trimmed());
-        if (o.failed || o.fault != StateFault::None) return "step " + step + " was undone";
+        if (o.failed || !o.note.empty()) return "step " + step + " was undone";
     }
     return {};
 }
@@ -105,28 +108,52 @@ void ActionGuardTest::refusedActionLeavesNoTrace_data() {
     QTest::addColumn<QString>("action");  // the step that is refused
     QTest::addColumn<StateFault>("fault");
     QTest::addColumn<QString>("left");    // read-outs as the action would have left them
+    QTest::addColumn<QString>("note");    // the first line of what the pupil is told
 
+    // 80 L at 1 atm and 76.15 K hold 12.80 mol.
     QTest::newRow("Avogadro's volume at its end after 76 K: 3.57 mol of 6.8 and 6")
         << "cbResult=Gas quantity, tbTemperature=-197, rbAvogadro" << "tbVolume=800"
         << StateFault::AmountsDisagree
-        << "edVolume=50 edGas=3.57 edGas1=6.8 edGas2=6 edPressure2=-91.675";
+        << "edVolume=50 edGas=3.57 edGas1=6.8 edGas2=6 edPressure2=-91.675"
+        << "In 80 L at 1 atm and -197 \u00b0C there would be 12.8 mol of gas, more than the "
+           "3.57 mol the two gas sliders hold.";
+    // 80 L at 111.322 kPa and 273.15 K hold 3.92 mol.
     QTest::newRow("Avogadro's volume at its end after a raised pressure")
         << "rbBoyle, tbPressure=110, rbAvogadro" << "tbVolume=800" << StateFault::AmountsDisagree
-        << "";
+        << ""
+        << "In 80 L at 1.1 atm and 0 \u00b0C there would be 3.92 mol of gas, more than the "
+           "3.57 mol the two gas sliders hold.";
     QTest::newRow("Avogadro's volume at its lower end after Charles's warming")
         << "rbCharles, tbVolume=800, rbAvogadro" << "tbVolume=100" << StateFault::AmountsDisagree
-        << "edGas=0.45 edGas2=0";
+        << "edGas=0.45 edGas2=0"
+        << "In 10 L at 1 atm and 701.83 \u00b0C there would be only 0.12 mol of gas, less than "
+           "the 0.45 mol the gas sliders hold at least.";
+    // 2.47 mol at 2.24 atm and 975.15 K take 88.2 L.
     QTest::newRow("Avogadro's gas 2 at its end")
         << "cbResult=Gas quantity, tbTemperature=702, tbPressure=224, cbResult=Pressure, "
            "rbAvogadro"
-        << "tbGas2=157" << StateFault::AmountsDisagree << "";
+        << "tbGas2=157" << StateFault::AmountsDisagree << ""
+        << "At 2.24 atm and 702 \u00b0C, 2.47 mol would need 88.2 L, more than the 80 L the box "
+           "holds.";
     QTest::newRow("Calculate of an amount beyond the gas sliders")
         << "cbResult=Gas quantity, tbTemperature=-197, tbVolume=274" << "btCalc"
-        << StateFault::AmountsDisagree << "edGas1=2.59 edGas2=1.79 edGas=4.16";
-    QTest::newRow("gas 2 driven a hair below zero")
+        << StateFault::AmountsDisagree << "edGas1=2.59 edGas2=1.79 edGas=4.16"
+        << "In 27.4 L at 1 atm and -197 \u00b0C there would be 4.39 mol of gas, more than the "
+           "3.57 mol the two gas sliders hold.";
+    // The volume's end reads 80 L back, whose pressure moves the pressure slider back: the
+    // read-outs would show 285.8 L with a pressure of 1 atm.
+    QTest::newRow("Boyle at 702 degrees, tbPressure to 28: 285.76 L beyond the slider")
+        << "cbResult=Volume, tbTemperature=702, rbBoyle" << "tbPressure=28"
+        << StateFault::OffGasLaw << "edVolume=285.8 edPressure=101.342"
+        << "At 0.28 atm and 702 \u00b0C, 1 mol would need 285.8 L, more than the 80 L the box "
+           "holds.";
+    // 2.1 mol at 68.012 kPa and 610.035 K take 156.6 L; the read-outs would show 1.07 mol.
+    QTest::newRow("Avogadro's gas 1 at its end, warmed: 156.6 L beyond the slider")
         << "rbBoyle, tbVolume=100, tbPressure=28, tbVolume=750, rbAmontons, tbTemperature=338, "
-           "rbAvogadro, tbGas1=200"
-        << "tbVolume=800" << StateFault::Gas2Negative << "";
+           "rbAvogadro"
+        << "tbGas1=200" << StateFault::OffGasLaw << "edVolume=156.6 edGas=1.07"
+        << "At 0.67 atm and 336.88 \u00b0C, 2.1 mol would need 156.6 L, more than the 80 L the "
+           "box holds.";
 }
 
 // The whole window, every control, the circles and the random source, is as before.
@@ -135,6 +162,7 @@ void ActionGuardTest::refusedActionLeavesNoTrace() {
     QFETCH(QString, action);
     QFETCH(StateFault, fault);
     QFETCH(QString, left);
+    QFETCH(QString, note);
 
     Window w;
     ActionGuard guard(*w.f);
@@ -146,6 +174,7 @@ void ActionGuardTest::refusedActionLeavesNoTrace() {
         return ReadoutMismatch(f, left);
     });
     QCOMPARE(static_cast<int>(o.fault), static_cast<int>(fault));
+    QCOMPARE(QString::fromStdString(o.note).section('\n', 0, 0), note);
     QVERIFY(!o.failed);
     QVERIFY2(o.unexpected.isEmpty(), qPrintable(o.unexpected));
     QVERIFY2(o.left != before, "the action changed nothing, so the test shows nothing");
@@ -205,8 +234,10 @@ void ActionGuardTest::failedActionIsUndone() {
 void ActionGuardTest::possibleActionsAreKept_data() {
     QTest::addColumn<QString>("script");
     QTest::newRow("Boyle, tbVolume 224 to 274") << "rbBoyle, tbVolume=274";
-    QTest::newRow("Boyle at 702 degrees, tbPressure to 28: 285.76 L beyond the slider")
-        << "cbResult=Volume, tbTemperature=702, rbBoyle, tbPressure=28";
+    QTest::newRow("Calculate at 702 degrees and 0.28 atm: 285.76 L beyond the slider")
+        << "cbResult=Volume, tbTemperature=702, tbPressure=28, btCalc";
+    QTest::newRow("a temperature held for Boyle's law, then a volume step")
+        << "cbResult=Volume, tbTemperature=100, rbBoyle, tbVolume=274";
     QTest::newRow("Avogadro, tbVolume 224 to 274") << "rbAvogadro, tbVolume=274";
     QTest::newRow("Avogadro, then File, Reset") << "rbAvogadro, tbVolume=300, mFileReset";
     QTest::newRow("Calculate of the gas quantity at 50 L")
@@ -276,7 +307,7 @@ void ActionGuardTest::refusalTellsEachFaultApart() {
     for (StateFault f : {StateFault::VolumeNotPositive, StateFault::PressureNotPositive,
                          StateFault::TemperatureNotPositive, StateFault::QuantityNotPositive,
                          StateFault::Gas1Negative, StateFault::Gas2Negative,
-                         StateFault::AmountsDisagree}) {
+                         StateFault::AmountsDisagree, StateFault::OffGasLaw}) {
         const QStringList lines = QString::fromStdString(RefusalText(f)).split('\n');
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].startsWith("This change was not made: "), qPrintable(lines[0]));

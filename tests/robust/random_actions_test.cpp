@@ -1,6 +1,7 @@
 // Any sequence of a pupil's actions, each checked as a whole as the dispatch point checks it,
-// keeps the window consistent, never shows a state that cannot exist, leaves no trace when
-// refused or failed, and raises no error but the floating-point one.
+// keeps the window consistent, never shows a state that cannot exist or, unmarked, one off
+// the gas law, records none of those, leaves no trace when refused or failed, and raises no
+// error but the floating-point one.
 #include <QtTest>
 
 #include <algorithm>
@@ -195,7 +196,7 @@ void RandomActionsTest::windowStaysConsistent() {
     long long floatErrors = 0;
 
     ActionGuard guard(g);
-    long long refused = 0;
+    long long refused = 0, offLaw = 0, recordRefused = 0;
     std::size_t recorded = 0;
     RandomState randomBefore;
     // Every state the run passes through, folded into one number: a change that keeps the
@@ -219,8 +220,11 @@ void RandomActionsTest::windowStaysConsistent() {
         } catch (const std::exception& e) {
             QFAIL((at + ": unexpected error: " + e.what()).constData());
         }
-        const StateFault fault = guard.Finish();
-        refused += fault != StateFault::None;
+        const Refusal refusal = guard.Finish();
+        const bool undone = static_cast<bool>(refusal);
+        refused += undone;
+        offLaw += refusal.fault == StateFault::OffGasLaw;
+        recordRefused += undone && refusal.fault == StateFault::None;
 
         const GasState& shown = g.State();
         QVERIFY2(CheckState(shown) == StateFault::None,
@@ -228,7 +232,17 @@ void RandomActionsTest::windowStaysConsistent() {
                                             "and %.17g", shown.Volume, shown.Pressure,
                                             shown.Temperature, shown.Quantity, shown.Quantity1,
                                             shown.Quantity2).toUtf8()).constData());
-        if (failed || fault != StateFault::None) {
+        const bool awaiting = g.AwaitingCalculation();
+        QVERIFY2(awaiting || ObeysGasLaw(shown),
+                 (at + QString::asprintf(": shows, unmarked, P·V %.17g against n·R·T %.17g",
+                                            shown.Pressure * shown.Volume,
+                                            (shown.Quantity * 8.314) * shown.Temperature)
+                           .toUtf8())
+                     .constData());
+        if (m.Table.Rows().size() == rowsBefore + 1) {
+            QVERIFY2(!awaiting && ObeysGasLaw(shown), (at + ": a row off the gas law").constData());
+        }
+        if (failed || undone) {
             QVERIFY2(WindowHash(g) == before, (at + ": an undone action left a trace").constData());
             RandomState randomAfter;
             SaveRandom(randomAfter);
@@ -264,9 +278,10 @@ void RandomActionsTest::windowStaysConsistent() {
         }
         recorded = std::max(recorded, m.Table.Rows().size());
     }
-    qInfo("%lld actions from seed %llu: %lld refused, %lld floating-point errors, at most %zu "
-          "rows recorded; states hash %016llx", g_actions, static_cast<unsigned long long>(g_seed),
-          refused, floatErrors, recorded, static_cast<unsigned long long>(states));
+    qInfo("%lld actions from seed %llu: %lld refused (%lld off the gas law, %lld records awaiting "
+          "Calculate), %lld floating-point errors, at most %zu rows recorded; states hash %016llx",
+          g_actions, static_cast<unsigned long long>(g_seed), refused, offLaw, recordRefused,
+          floatErrors, recorded, static_cast<unsigned long long>(states));
 }
 
 int main(int argc, char** argv) {

@@ -167,10 +167,14 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     // box about the sync itself does not start a second sync inside the first.
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
         const Guarded synced = Guard([this, source, &outcome] {
-            const StateFault refused = guard_.Finish();
+            const Refusal refused = guard_.Finish();
             SyncViews();
-            if (refused != StateFault::None && balloon_) {
-                balloon_->ShowAt(source, Translated(RefusalText(refused)));
+            if (refused && balloon_) {
+                QWidget* beside = source;
+                if (!refused.beside.empty()) {
+                    beside = MainWindow().findChild<QWidget*>(ToQString(refused.beside));
+                }
+                balloon_->ShowAt(beside, Translated(refused.note));
             } else if (outcome == Guarded::Done && announcer_) {
                 announcer_->Say(SpokenChange(before_, Snapshot(), gases_,
                                              source ? source->objectName() : QString()));

@@ -97,8 +97,9 @@ private:
     static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
 
     QString ToolTip() const override {
-        return c_.Stale ? QCoreApplication::translate("Kinetra", kAwaitingTip)
-                        : Binding::ToolTip();
+        if (!c_.Stale) return Binding::ToolTip();
+        return QCoreApplication::translate("Kinetra", c_.AwaitingHint ? c_.AwaitingHint
+                                                                      : kAwaitingTip);
     }
 
     ReadoutFit fit_;  // a read-out shows every digit

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "clamp_note.h"
 #include "text_mark.h"
 
 namespace kinetra {
@@ -32,6 +33,7 @@ std::vector<FilledPattern>& FilledPatterns() {
     static std::vector<FilledPattern> patterns = [] {
         std::vector<FilledPattern> all;
         for (const char* text : FilledTexts) all.push_back({text, std::nullopt});
+        for (const char* text : ClampNoteTexts) all.push_back({text, std::nullopt});
         return all;
     }();
     return patterns;

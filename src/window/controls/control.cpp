@@ -37,8 +37,18 @@ void Label::Restore(const ControlState& s) { Control::Restore(s); FontColor = s.
 Edit::Edit(std::string name, int left, int top, int width, int height)
     : Control(ControlKind::Edit, std::move(name), left, top, width, height) {}
 
-void Edit::Save(ControlState& s) const { Control::Save(s); s.text = Text; s.flag = Stale; }
-void Edit::Restore(const ControlState& s) { Control::Restore(s); Text = s.text; Stale = s.flag; }
+void Edit::Save(ControlState& s) const {
+    Control::Save(s);
+    s.text = Text;
+    s.flag = Stale;
+    s.hint = AwaitingHint;
+}
+void Edit::Restore(const ControlState& s) {
+    Control::Restore(s);
+    Text = s.text;
+    Stale = s.flag;
+    AwaitingHint = s.hint;
+}
 
 Memo::Memo(std::string name, int left, int top, int width, int height)
     : Control(ControlKind::Memo, std::move(name), left, top, width, height) {}

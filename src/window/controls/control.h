@@ -26,6 +26,7 @@ struct ControlState {
     Color colour{};                      // a label's font, a shape's fill
     int min = 0, max = 0, position = 0;  // a slider; position is also a pick list's selection
     std::string text;                    // an edit's text
+    const char* hint = nullptr;          // an edit's reason for its awaiting mark
     std::vector<std::string> lines;      // a memo's lines, a pick list's items
 };
 
@@ -83,6 +84,8 @@ public:
     bool RightAligned = false;
     bool ReadOnly = false;
     bool Stale = false;  // the text awaits a calculation that will bring it up to date
+    // While Stale, why, and what brings it up to date: a marked text; none for the default.
+    const char* AwaitingHint = nullptr;
 };
 
 // A multi-line text box. Append splits its text into lines at every CR, LF and CR LF.

@@ -135,6 +135,7 @@ TfGases::TfGases(Application& app)
     btCalc.OnClick = [this] { btCalcClick(); };
     cbResult.OnChange = [this] { cbResultChange(); };
     Readouts.WatchCalculation();
+    Readouts.UpdateAwaitingHints();
 }
 
 TfGases::~TfGases() {
@@ -191,6 +192,7 @@ void TfGases::ResetToSTP(double& volume, double& pressure, double& temperature,
 }
 
 void TfGases::mFileResetClick() {
+    Trace.HandlerRan(std::nullopt);
     ResetToSTP(gas_.Volume, gas_.Pressure, gas_.Temperature, gas_.Quantity, gas_.Quantity1,
                gas_.Quantity2);
     DrawMolecules();
@@ -279,6 +281,7 @@ void TfGases::tbGas2Change() {
 }
 
 void TfGases::SliderMoved(Property moved, Label& label) {
+    Trace.HandlerRan(moved);
     label.FontColor = clDefault;
     const LawMode* law = CheckedLaw(*this);
     if (const std::optional<Property> computed = law ? Coupled(*law, moved) : std::nullopt) {
@@ -296,6 +299,7 @@ void TfGases::SliderMoved(Property moved, Label& label) {
 void TfGases::cbResultChange() { laws_.ResultPicked(); }
 
 void TfGases::btCalcClick() {
+    Trace.HandlerRan(std::nullopt);
     const int i = cbResult.ItemIndex();
     if (i >= 0 && i < int(ResultNames.size())) {
         // Calculate belongs to the combined law, whose temperature range applies.

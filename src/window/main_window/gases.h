@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "action_trace.h"
 #include "form.h"
 #include "gas_state.h"
 #include "law_switch.h"
@@ -132,8 +133,9 @@ public:
     void btCalcClick();
     void cbResultChange();
 
-    // Under the ideal gas law, whether the read-outs of the property to be calculated are out
-    // of date: from a slider move until Calculate, a File › Reset or a change of law.
+    // Whether the read-outs of the property to be calculated are out of date: from a slider
+    // move under the ideal gas law until Calculate, a File › Reset, or a slider handler under
+    // another law.
     bool AwaitingCalculation() const { return Readouts.AwaitingCalculation(); }
 
     // The gas state; SetState lets tests and benchmarks start from a drifted state.
@@ -162,6 +164,8 @@ public:
     GasSliders Sliders{*this};
     ReadoutDisplay Readouts{*this};
     MoleculeBox Box{imVOverflow};
+    // What the present action left for the guard besides the window.
+    ActionTrace Trace;
 
 private:
     // The steps every slider handler runs once it has stored its slider's reading: under a

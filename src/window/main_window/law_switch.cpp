@@ -14,6 +14,7 @@ using P = Property;
 // The seven steps every law handler runs, whether its button gained or lost the check.
 void LawSwitch::ApplyLaw(const LawMode& m) {
     TfGases& f = f_;
+    f.Trace.HandlerRan(std::nullopt);
     f.memoLaw.Clear();
     f.memoLaw.Append(m.statement);
     f.memoDescription.Clear();

@@ -1,12 +1,14 @@
 // The read-outs' texts from the rounded state; under the ideal gas law the read-outs of the
 // property to be calculated keep their value while the pupil sets the other three: they are
-// marked as awaiting Calculate meanwhile, since P·V = n·R·T no longer holds on screen.
+// marked as awaiting Calculate meanwhile, since P·V = n·R·T no longer holds on screen, and
+// stay marked through a change of law until a slider works the state out anew.
 #include "readout_display.h"
 
 #include <array>
 #include <initializer_list>
 
 #include "gases.h"
+#include "law_table.h"
 #include "readouts.h"
 
 namespace kinetra {
@@ -23,6 +25,18 @@ const std::array<std::initializer_list<ReadOut>, 4> kReadOuts{{
     {&TfGases::edTemperature, &TfGases::edTemperatureC},
     {&TfGases::edGas, &TfGases::edGas1, &TfGases::edGas2},
 }};
+
+constexpr std::size_t kMarkedReadOuts = 10;
+
+// Why a marked read-out awaits, under each law in the order of LawModes: under the combined
+// law Calculate brings it up to date, under the others the next slider move does.
+constexpr std::array<const char*, 5> kAwaitingHints{
+    KT_TEXT("Kinetra", "Not yet worked out for Boyle\u2019s law: move a slider"),
+    KT_TEXT("Kinetra", "Not yet worked out for Amontons\u2019s law: move a slider"),
+    KT_TEXT("Kinetra", "Not yet worked out for Charles\u2019s law: move a slider"),
+    KT_TEXT("Kinetra", "Not yet worked out for Avogadro\u2019s law: move a slider"),
+    KT_TEXT("Kinetra", "Out of date: press Calculate"),
+};
 
 // Runs after handler once handler has returned.
 template <class After>
@@ -59,23 +73,56 @@ void ReadoutDisplay::DisplayValues(double volume, double pressure, double temper
 void ReadoutDisplay::WatchCalculation() {
     TfGases& f = f_;
     // Slider handlers run nested when Calculate, File › Reset or a law change places a slider;
-    // those handlers' own marks are then cleared at their end.
+    // those handlers' own marks are then cleared or put back at their end. Under another law
+    // a slider handler works the state out anew by that law, so nothing awaits any more.
     for (TrackBar* tb : {&f.tbVolume, &f.tbPressure, &f.tbTemperature, &f.tbGas1, &f.tbGas2}) {
         Then(tb->OnChange, [this] {
-            if (f_.rbIdeal.Checked()) MarkAwaitingCalculation(true);
+            if (f_.rbIdeal.Checked()) {
+                MarkAwaitingCalculation(true);
+            } else {
+                MarkAwaitingCalculation(false);
+                ++workedOutAnew_;
+            }
         });
     }
-    // A new pick leaves the gas as it was: what awaited a calculation still does.
+    // A new pick leaves the gas as it was: what awaited a calculation still does. Under
+    // another law the pick changes nothing, the marks included.
     f.cbResult.OnChange = [this, inner = f.cbResult.OnChange] {
+        if (!f_.rbIdeal.Checked()) return inner();
         const bool awaiting = AwaitingCalculation();
         inner();
         MarkAwaitingCalculation(awaiting);
     };
     Then(f.btCalc.OnClick, [this] { MarkAwaitingCalculation(false); });
     Then(f.mFileReset.OnClick, [this] { MarkAwaitingCalculation(false); });
+    // A change of law leaves the values as they were: what awaited Calculate still does
+    // (which is how a temperature is held for Boyle's law), unless a slider handler under the
+    // new law worked the state out anew on the way.
     for (RadioButton* rb : f.Laws.Buttons()) {
-        Then(rb->OnChange, [this] { MarkAwaitingCalculation(false); });
+        rb->OnChange = [this, inner = rb->OnChange] {
+            std::array<bool, kMarkedReadOuts> marks{};
+            ForEachReadOut([&marks](std::size_t i, Edit& e) { marks[i] = e.Stale; });
+            const unsigned anew = workedOutAnew_;
+            inner();
+            UpdateAwaitingHints();
+            if (workedOutAnew_ != anew) return;
+            ForEachReadOut([&marks](std::size_t i, Edit& e) { e.Stale = marks[i]; });
+        };
     }
+}
+
+template <class Visit>
+void ReadoutDisplay::ForEachReadOut(Visit visit) {
+    std::size_t i = 0;
+    for (const auto& readOuts : kReadOuts) {
+        for (ReadOut r : readOuts) visit(i++, f_.*r);
+    }
+}
+
+void ReadoutDisplay::UpdateAwaitingHints() {
+    const LawMode* law = CheckedLaw(f_);
+    const char* hint = kAwaitingHints[law ? std::size_t(law - LawModes.data()) : 4];
+    ForEachReadOut([hint](std::size_t, Edit& e) { e.AwaitingHint = hint; });
 }
 
 void ReadoutDisplay::MarkAwaitingCalculation(bool awaiting) {
@@ -86,14 +133,14 @@ void ReadoutDisplay::MarkAwaitingCalculation(bool awaiting) {
     }
 }
 
-bool ReadoutDisplay::AwaitingCalculation() const {
+const Edit* ReadoutDisplay::FirstAwaitingReadOut() const {
     const TfGases& f = f_;
     for (const auto& readOuts : kReadOuts) {
         for (ReadOut r : readOuts) {
-            if ((f.*r).Stale) return true;
+            if ((f.*r).Stale) return &(f.*r);
         }
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace kinetra

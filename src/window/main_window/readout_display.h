@@ -1,8 +1,11 @@
 // The ten read-outs: written from the rounded state, and marked while they await Calculate.
 #pragma once
 
+#include <cstddef>
+
 namespace kinetra {
 
+class Edit;
 class TfGases;
 
 class ReadoutDisplay {
@@ -20,11 +23,19 @@ public:
     // Marks the read-outs of the property chosen under the ideal gas law as awaiting when
     // awaiting is set, and every read-out as up to date otherwise.
     void MarkAwaitingCalculation(bool awaiting);
-    // Whether any read-out awaits Calculate.
-    bool AwaitingCalculation() const;
+    // Whether any read-out awaits Calculate, and the first one that does, or null.
+    bool AwaitingCalculation() const { return FirstAwaitingReadOut() != nullptr; }
+    const Edit* FirstAwaitingReadOut() const;
+    // Gives every read-out the words for why it awaits under the checked law.
+    void UpdateAwaitingHints();
 
 private:
+    // Visits the ten read-outs, numbered from 0, the chosen property's ones together.
+    template <class Visit>
+    void ForEachReadOut(Visit visit);
+
     TfGases& f_;
+    unsigned workedOutAnew_ = 0;  // slider handler runs outside the combined law, counted
 };
 
 }  // namespace kinetra

@@ -21,7 +21,21 @@ TfMeasurements::~TfMeasurements() {
 }
 
 void TfMeasurements::btRecordClick() {
-    Table.Add(SelectedLaw(*fGases), fGases->ShownReadouts);
+    TfGases& g = *fGases;
+    // A read-out awaiting Calculate shows a value of another state: the row would be no
+    // measurement of anything.
+    if (const Edit* waiting = g.Readouts.FirstAwaitingReadOut()) {
+        const char* next = g.rbIdeal.Checked()
+                               ? KT_TEXT("Kinetra", "Press Calculate first.")
+                               : KT_TEXT("Kinetra", "Move a slider first: that works them out by "
+                                                    "this law.");
+        g.Trace.Refuse(std::string(KT_TEXT("Kinetra", "Nothing was recorded: the values in grey "
+                                                      "are not worked out yet.")) +
+                           "\n" + next,
+                       waiting->Name);
+        return;
+    }
+    Table.Add(SelectedLaw(g), g.ShownReadouts);
 }
 
 void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Remove(rows); }

@@ -31,7 +31,8 @@ public:
     // view shows.
     RecordTexts Texts;
 
-    // Adds the main window's present state as its read-outs show it, under the chosen law.
+    // Adds the main window's present state as its read-outs show it, under the chosen law;
+    // while a read-out awaits Calculate, refuses the action with a note beside it instead.
     void btRecordClick();
     // Removes the rows at these indices.
     void DeleteRows(const std::vector<std::size_t>& rows);

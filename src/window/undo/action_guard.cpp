@@ -1,18 +1,46 @@
 // The guard's check after an action, and its words for an action undone after an error.
 #include "action_guard.h"
 
+#include <cstring>
 #include <iterator>
 
+#include "clamp_note.h"
 #include "float_error.h"
 #include "gases.h"
 #include "text_mark.h"
 
 namespace kinetra {
 
-StateFault ActionGuard::Finish() {
-    const StateFault fault = CheckState(form_.State());
-    if (fault != StateFault::None) Undo();
-    return fault;
+void ActionGuard::Begin() {
+    before_.Take(form_);
+    stateBefore_ = form_.State();
+    awaitingBefore_ = form_.AwaitingCalculation();
+    form_.Trace.Begin();
+}
+
+Refusal ActionGuard::Finish() {
+    Refusal r;
+    const GasState& s = form_.State();
+    r.fault = CheckState(s);
+    // Read-outs awaiting Calculate show values of two states on purpose, and say so. An
+    // action that left the gas and its marks alone (a window opened, a failed action undone)
+    // is not the one that put the gas where it is.
+    const bool awaiting = form_.AwaitingCalculation();
+    const bool changed = std::memcmp(&s, &stateBefore_, sizeof s) != 0 || awaiting != awaitingBefore_;
+    if (r.fault == StateFault::None && changed && !awaiting && !ObeysGasLaw(s)) {
+        r.fault = StateFault::OffGasLaw;
+    }
+    if (r.fault != StateFault::None) {
+        // A slider that stopped at its end made its handler work on with the end's value:
+        // that, not the state it left, is what the pupil needs to hear.
+        const std::optional<SliderClamp>& clamp = form_.Trace.FirstClamp();
+        r.note = clamp ? ClampNote(*clamp, form_.DecimalSeparator) : RefusalText(r.fault);
+    } else if (const ActionRefusal* own = form_.Trace.Refused()) {
+        r.note = own->note;
+        r.beside = own->beside;
+    }
+    if (r) Undo();
+    return r;
 }
 
 namespace {
@@ -34,8 +62,10 @@ constexpr const char* kRefusals[] = {
                        "which is impossible."),
     KT_TEXT("Kinetra", "This change was not made: the amounts of gas 1 and gas 2 would no "
                        "longer add up to the total, which is impossible."),
+    KT_TEXT("Kinetra", "This change was not made: volume, pressure, temperature and amount "
+                       "would no longer fit together as P·V = n·R·T."),
 };
-static_assert(std::size(kRefusals) == static_cast<std::size_t>(StateFault::AmountsDisagree) + 1);
+static_assert(std::size(kRefusals) == static_cast<std::size_t>(StateFault::OffGasLaw) + 1);
 
 }  // namespace
 

@@ -169,11 +169,11 @@ void AccessibilityTest::canvasDescription_data() {
                        "key tbGas1 Home", "key tbGas2 Home", "press btCalc"}
         << "Molecule box: 45 blue circles (gas 1), 0 green circles (gas 2). Thermometer: above "
            "the scale, over 1000 °C. Barometer: 2.24 atm (226.968 kPa).";
-    QTest::newRow("volume of 285.8 L, beyond the box")
-        << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
-                       "key tbPressure Home"}
-        << "Molecule box: cannot be drawn. Thermometer: 700 °C (973.15 K). Barometer: 1 atm "
-           "(101.325 kPa).";
+    QTest::newRow("calculated volume of 285.8 L, beyond the box")
+        << QStringList{"pick Volume", "key tbTemperature End", "key tbPressure Home",
+                       "press btCalc"}
+        << "Molecule box: cannot be drawn. Thermometer: 700 °C (973.15 K). Barometer: 0.28 atm "
+           "(28.371 kPa).";
 }
 
 // The description follows every redraw: each row starts from the start-up picture.
@@ -188,7 +188,7 @@ void AccessibilityTest::canvasDescription() {
 
 void AccessibilityTest::redLabelIsSpokenOnItsSlider() {
     QVERIFY(f->showMain());
-    run({"pick Volume", "key tbTemperature End", "click rbBoyle", "key tbPressure Home"});
+    run({"pick Volume", "key tbTemperature End", "key tbPressure Home", "press btCalc"});
     auto description = [this](const char* name) {
         return AccessibleText(f->widget(name), QAccessible::Description);
     };
@@ -348,9 +348,9 @@ void AccessibilityTest::sliderValuesHaveUnits_data() {
         << QStringList{"22.4 L", "0.9 atm", "-10 °C", "0.8 mol", "0 mol"};
     // The slider's own position, not the value beyond it that its red label stands for.
     QTest::newRow("volume beyond the slider")
-        << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
-                       "key tbPressure Home"}
-        << QStringList{"80 L", "1 atm", "702 °C", "0.9 mol", "0.1 mol"};
+        << QStringList{"pick Volume", "key tbTemperature End", "key tbPressure Home",
+                       "press btCalc"}
+        << QStringList{"80 L", "0.28 atm", "702 °C", "0.9 mol", "0.1 mol"};
 }
 
 void AccessibilityTest::sliderValuesHaveUnits() {

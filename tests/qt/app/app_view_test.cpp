@@ -133,13 +133,14 @@ void AppViewTest::sliderActions_data() {
     QTest::newRow("Home: the minimum") << int(Qt::Key_Home) << 100 << "10";
 }
 
-// Under the ideal gas law a slider sets its own property and the read-outs follow.
+// Under the ideal gas law a slider sets its own property and the read-outs follow; the
+// pressure awaits Calculate meanwhile.
 void AppViewTest::sliderActions() {
     QFETCH(int, key);
     QFETCH(int, position);
     QFETCH(QString, volume);
     kinetra::TfGases& g = f->gases();
-    f->dispatch([&g] { g.tbVolume.Enabled = true; });
+    f->dispatch([&g] { g.cbResult.UserPick(1); });  // "Pressure": the volume slider is free
     QVERIFY(f->showMain());
     auto* slider = f->widget<QSlider>("tbVolume");
     QVERIFY(slider->isEnabled());

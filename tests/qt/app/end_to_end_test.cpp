@@ -61,13 +61,14 @@ void EndToEndTest::lessonSteps_data() {
         << QStringList{"27.4", "101.325", "1", "273.15", "0", "1.22", "1.01", "0.21", "83.884",
                        "17.441"}
         << QStringList{};
-    QTest::newRow("Boyle's law at 702 °C, tbPressure to its minimum: the move undone")
+    // 285.8 L would not fit the box; the volume slider's end would mix two states.
+    QTest::newRow("Boyle's law at 702 °C, tbPressure to its minimum: refused")
         << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
                        "key tbPressure Home"}
-        << QList<int>{800, 100, 702, 90, 10} << "Volume" << false
-        << QStringList{"285.8", "101.342", "1", "975.15", "702", "1", "0.9", "0.1", "91.208",
-                       "10.134"}
-        << QStringList{"laVolume"};
+        << QList<int>{224, 100, 702, 90, 10} << "" << true
+        << QStringList{"22.4", "101.325", "1", "975.15", "702", "1", "0.9", "0.1", "91.193",
+                       "10.132"}
+        << QStringList{};
     QTest::newRow("ideal gas law, Calculate the volume at 100 °C and 1.5 atm")
         << QStringList{"pick Volume", "track tbTemperature + 10", "track tbPressure + 5",
                        "press btCalc"}

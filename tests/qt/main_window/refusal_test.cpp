@@ -1,5 +1,7 @@
 // Changes that cannot be made, through the real widgets: a refused change and a failed one
-// leave the window as the pupil saw it before.
+// leave the window as the pupil saw it before. A change whose computed value its slider could
+// not show is refused with the value and the slider's end; values not yet worked out stay
+// marked and are not recorded.
 #include <QtTest>
 
 #include <QAccessible>
@@ -10,6 +12,7 @@
 #include <QSlider>
 
 #include "gas_laws.h"
+#include "measurements.h"
 #include "pupil_actions.h"
 #include "refusal_balloon.h"
 #include "state_check.h"
@@ -23,6 +26,8 @@ public:
 
 private slots:
     void refusedChangeLeavesTheWindowAsItWas();
+    void mixedStatesAreNeverShown_data();
+    void mixedStatesAreNeverShown();
     void balloonTellsWhyBesideTheSlider();
     void failedChangeIsUndoneBeforeTheBox();
 
@@ -69,6 +74,99 @@ void RefusalTest::refusedChangeLeavesTheWindowAsItWas() {
     QCOMPARE(f->gases().tbVolume.Position(), 214);
 }
 
+// What the last step of a row leads to.
+enum class Outcome { Refused, Marked, NotRecorded };
+
+void RefusalTest::mixedStatesAreNeverShown_data() {
+    QTest::addColumn<QStringList>("steps");  // the last one is the step checked
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<QString>("said");  // the note's first line, or the marked read-out's tip
+    QStringList boyleDown{"click rbBoyle", "key tbPressure End"};
+    for (int i = 0; i < 24; ++i) boyleDown << "key tbPressure Left";
+
+    // n·R·T / P: 1 mol at 975.15 K and 28.371 kPa take 285.76 L.
+    QTest::newRow("Boyle's law at 702 °C, pressure to its lower end")
+        << QStringList{"pick Volume", "key tbTemperature End", "click rbBoyle",
+                       "key tbPressure Home"}
+        << int(Outcome::Refused)
+        << "At 0.28 atm and 702 °C, 1 mol would need 285.8 L, more than the 80 L the box holds.";
+    // 1 mol at 123.15 K and 195.773 kPa take 5.23 L.
+    QTest::newRow("Boyle's law at 1.93 atm, then Charles's law, temperature Home")
+        << (boyleDown + QStringList{"click rbCharles", "key tbTemperature Home"})
+        << int(Outcome::Refused)
+        << "At 1.93 atm and -150 °C, 1 mol would need only 5.2 L, less than the 10 L the box "
+           "holds at least.";
+    // 1 mol at 611.15 K in 14 L press with 362.9 kPa, 3.58 atm.
+    QTest::newRow("Amontons's law at 14 L, temperature End")
+        << QStringList{"click rbBoyle", "key tbVolume Home", "track tbVolume +",
+                       "key tbVolume Left", "click rbAmontons", "key tbTemperature End"}
+        << int(Outcome::Refused)
+        << "In 14 L at 338 °C, 1 mol would press with 3.58 atm, more than the 2.24 atm the "
+           "pressure slider reaches.";
+    // 2.47 mol at 975.15 K and 101.325 kPa take 197.6 L.
+    QTest::newRow("Avogadro's law at 702 °C, gas 2 End")
+        << QStringList{"pick Volume", "key tbTemperature End", "click rbAvogadro",
+                       "key tbGas2 End"}
+        << int(Outcome::Refused)
+        << "At 1 atm and 702 °C, 2.47 mol would need 197.6 L, more than the 80 L the box holds.";
+    // 80 L at 226.968 kPa and 219.15 K hold 9.97 mol.
+    QTest::newRow("Calculate of the amount at 80 L, 2.24 atm and -54 °C")
+        << QStringList{"pick Gas quantity", "key tbVolume End", "key tbPressure End",
+                       "key tbTemperature Home", "track tbTemperature + 14", "key tbTemperature Up",
+                       "key tbTemperature Up", "key tbTemperature Up", "press btCalc"}
+        << int(Outcome::Refused)
+        << "In 80 L at 2.24 atm and -54 °C there would be 9.97 mol of gas, more than the 3.57 mol "
+           "the two gas sliders hold.";
+    QTest::newRow("the amount awaiting Calculate, then Boyle's law")
+        << QStringList{"pick Gas quantity", "key tbTemperature Home", "click rbBoyle"}
+        << int(Outcome::Marked) << "Not yet worked out for Boyle’s law: move a slider";
+    QTest::newRow("the pressure awaiting Calculate, Ctrl+R")
+        << QStringList{"pick Pressure", "key tbVolume End", "record"} << int(Outcome::NotRecorded)
+        << "Nothing was recorded: the values in grey are not worked out yet.";
+}
+
+// Each row's last step leaves the window exactly as it was, but for the note or the mark.
+void RefusalTest::mixedStatesAreNeverShown() {
+    QFETCH(QStringList, steps);
+    QFETCH(int, outcome);
+    QFETCH(QString, said);
+    const QString last = steps.takeLast();
+    for (const QString& step : steps) {
+        pupil::Act(*f, step);
+        if (QTest::currentTestFailed()) return;
+    }
+    if (balloon()->isVisible()) QFAIL("a step before the last one was refused");
+    // The last step's control has the focus before as after, which is drawn.
+    if (QWidget* target = f->widget(last.section(' ', 1, 1).toLatin1().constData())) {
+        target->setFocus();
+    }
+    const QImage before = picture();
+    const kinetra::GasState state = f->gases().State();
+
+    if (last == "record") {
+        QTest::keyClick(f->mainWindow(), Qt::Key_R, Qt::ControlModifier);
+    } else {
+        pupil::Act(*f, last);
+    }
+    const kinetra::GasState& now = f->gases().State();
+    if (Outcome(outcome) == Outcome::Marked) {
+        QVERIFY(!balloon()->isVisible());
+        auto* amount = f->widget<QLineEdit>("edGas");
+        QCOMPARE(amount->toolTip(), said);
+        QCOMPARE(QAccessible::queryAccessibleInterface(amount)->text(QAccessible::Description),
+                 said);
+        QVERIFY(f->gases().edGas.Stale);
+        QVERIFY(!kinetra::ObeysGasLaw(now));  // the marks tell that it is not worked out
+        return;
+    }
+    QVERIFY2(balloon()->isVisible(), "not refused");
+    QCOMPARE(balloon()->text().section('\n', 0, 0), said);
+    QCOMPARE(std::memcmp(&now, &state, sizeof state), 0);
+    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(0));
+    balloon()->hide();
+    QVERIFY(picture() == before);
+}
+
 // The note stands below the slider, takes no focus and no click, is a notification to
 // screen readers (which speak one as it appears), and goes at the next action or by itself.
 void RefusalTest::balloonTellsWhyBesideTheSlider() {
@@ -77,9 +175,10 @@ void RefusalTest::balloonTellsWhyBesideTheSlider() {
     auto* volume = f->widget<QSlider>("tbVolume");
     QLabel* note = balloon();
     QVERIFY(note->isVisible());
-    QCOMPARE(note->text(), QStringLiteral("This change was not made: the amounts of gas 1 and gas 2 "
-                                          "would no longer add up to the total, which is impossible.\n"
-                                          "Everything stays as it was."));
+    // 80 L at 1 atm and 76.15 K hold 12.80 mol.
+    QCOMPARE(note->text(), QString::fromUtf8("In 80 L at 1 atm and -197 °C there would be 12.8 mol "
+                                             "of gas, more than the 3.57 mol the two gas sliders "
+                                             "hold.\nThe volume was not changed."));
     const QRect slider = volume->geometry();
     QVERIFY(note->y() >= slider.bottom() && note->y() <= slider.bottom() + 10);
     QVERIFY(note->x() < slider.right() && note->geometry().right() > slider.left());
