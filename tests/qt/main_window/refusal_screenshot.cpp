@@ -1,5 +1,6 @@
 // Saves a picture of the main window after a refused change, with the note beside the
-// slider; of the read-outs after a Calculate that widens two of them, or holding their
+// slider (an impossible state, or a volume beyond its slider under Boyle's law), or a refused
+// Record beside the read-outs awaiting Calculate; of the read-outs after a Calculate that widens two of them, or holding their
 // longest texts; or of the error box after a failed change (not a test; run under Xvfb by
 // hand).
 #include <QAbstractButton>
@@ -7,25 +8,36 @@
 #include <QMessageBox>
 #include <QSlider>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "longest_readouts.h"
+#include "measurements.h"
 #include "screenshot_program.h"
 
 using namespace kinetra;
 
 int main(int argc, char* argv[]) {
-    if (argc != 3 || (std::strcmp(argv[1], "refused") && std::strcmp(argv[1], "calculated") &&
-                      std::strcmp(argv[1], "readouts") && std::strcmp(argv[1], "error"))) {
-        std::fprintf(stderr, "usage: %s refused|calculated|readouts|error <out.png>\n", argv[0]);
+    int first = 1;
+    const QString language = TakeLanguage(argc, argv, first);
+    const char* kinds[] = {"refused", "beyond", "record", "calculated", "readouts", "error"};
+    const bool known = argc == first + 2 && std::any_of(std::begin(kinds), std::end(kinds),
+                                                        [&](const char* k) {
+                                                            return !std::strcmp(argv[first], k);
+                                                        });
+    if (!known) {
+        std::fprintf(stderr,
+                     "usage: %s [--language CODE] refused|beyond|record|calculated|readouts|"
+                     "error <out.png>\n",
+                     argv[0]);
         return 2;
     }
-    const std::string what = argv[1];
-    const QString path = QString::fromLocal8Bit(argv[2]);
+    const std::string what = argv[first];
+    const QString path = QString::fromLocal8Bit(argv[first + 1]);
 
-    ScreenshotProgram program(argv);
+    ScreenshotProgram program(argv, language);
     AppView& view = program.view();
     TfGases& g = *fGases;
     QWidget& window = view.MainWindow();
@@ -40,6 +52,22 @@ int main(int argc, char* argv[]) {
                 g.rbAvogadro.SetChecked(true);
             });
             view.Dispatch([&g] { g.tbVolume.SetPosition(800); }, volume);
+        } else if (what == "beyond") {
+            // Boyle's law at 702 °C, the pressure to its lower end: 285.8 L would not fit.
+            view.Dispatch([&g] {
+                g.cbResult.UserPick(0);
+                g.tbTemperature.SetPosition(702);
+                g.rbBoyle.SetChecked(true);
+            });
+            view.Dispatch([&g] { g.tbPressure.SetPosition(28); },
+                          window.findChild<QSlider*>(QStringLiteral("tbPressure")));
+        } else if (what == "record") {
+            // The pressure awaiting Calculate after the volume slider's end, then Record.
+            view.Dispatch([&g] {
+                g.cbResult.UserPick(1);
+                g.tbVolume.SetPosition(800);
+            });
+            view.Dispatch([] { fMeasurements->btRecordClick(); });
         } else if (what == "calculated") {
             // The pressure at 10 L with the other sliders at their ends: 2894.341 kPa.
             view.Dispatch([&g] {
@@ -76,7 +104,12 @@ int main(int argc, char* argv[]) {
             view.Dispatch([&g] { g.tbVolume.SetPosition(274); }, volume);
         }
         program.after(300, [&] {
-            if (what != "error") program.saved = SaveWidget(window, path);
+            // The notes as they stand on the pupil's screen, the window fitted to it.
+            if (what == "beyond" || what == "record") {
+                program.saved = SaveScreen(path);
+            } else if (what != "error") {
+                program.saved = SaveWidget(window, path);
+            }
             program.exit();
         });
     });
