@@ -14,7 +14,14 @@ namespace {
 
 constexpr int kLegendPadding = 6;  // pixels at actual size between the legend and the chart's edge
 
-QRect Outer(const QRectF& r) { return r.toAlignedRect().adjusted(-1, -1, 1, 1); }
+// The pixels to repaint for a layer's rectangle, a pixel wider on each side. A row far off
+// the axes reaches far beyond the canvas, where nothing is painted and where toAlignedRect
+// would leave the int range; only the part near the canvas counts.
+QRect Outer(const QRectF& r) {
+    constexpr double kFar = 1 << 20;  // pixels, far beyond any screen
+    const QRectF near = r.intersected(QRectF(-kFar, -kFar, 2 * kFar, 2 * kFar));
+    return near.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 
 }  // namespace
 
