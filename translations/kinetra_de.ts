@@ -817,6 +817,94 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Standard conditions</source>
         <translation>Normbedingungen</translation>
     </message>
+    <message>
+        <source>The volume was not changed.</source>
+        <translation>Das Volumen wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The pressure was not changed.</source>
+        <translation>Der Druck wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The temperature was not changed.</source>
+        <translation>Die Temperatur wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>The amount of gas was not changed.</source>
+        <translation>Die Stoffmenge wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need %4 L, more than the %5 L the box holds.</source>
+        <translation>Bei %1 atm und %2 °C bräuchten %3 mol %4 L, mehr als die %5 L, die der Kasten fasst.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need only %4 L, less than the %5 L the box holds at least.</source>
+        <translation>Bei %1 atm und %2 °C bräuchten %3 mol nur %4 L, weniger als die %5 L, die der Kasten mindestens fasst.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with %4 atm, more than the %5 atm the pressure slider reaches.</source>
+        <translation>In %1 L bei %2 °C hätten %3 mol einen Druck von %4 atm, mehr als die %5 atm, bis zu denen der Druckregler reicht.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with only %4 atm, less than the %5 atm the pressure slider reaches.</source>
+        <translation>In %1 L bei %2 °C hätten %3 mol nur einen Druck von %4 atm, weniger als die %5 atm, bis zu denen der Druckregler reicht.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, hotter than the %5 °C the temperature slider reaches.</source>
+        <translation>In %1 L bei %2 atm müssten %3 mol %4 °C haben, wärmer als die %5 °C, bis zu denen der Temperaturregler reicht.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, colder than the %5 °C the temperature slider reaches.</source>
+        <translation>In %1 L bei %2 atm müssten %3 mol %4 °C haben, kälter als die %5 °C, bis zu denen der Temperaturregler reicht.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be %4 mol of gas, more than the %5 mol the two gas sliders hold.</source>
+        <translation>In %1 L bei %2 atm und %3 °C wären %4 mol Gas, mehr als die %5 mol, die die beiden Gasregler zusammen fassen.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be only %4 mol of gas, less than the %5 mol the gas sliders hold at least.</source>
+        <translation>In %1 L bei %2 atm und %3 °C wären nur %4 mol Gas, weniger als die %5 mol, die die Gasregler mindestens fassen.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, more than the %6 mol its slider holds.</source>
+        <translation>In %1 L bei %2 atm und %3 °C bräuchte Gas %4 %5 mol, mehr als die %6 mol, die sein Regler fasst.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, less than the %6 mol its slider holds at least.</source>
+        <translation>In %1 L bei %2 atm und %3 °C bräuchte Gas %4 %5 mol, weniger als die %6 mol, die sein Regler mindestens fasst.</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Boyle’s law: move a slider</source>
+        <translation>Für das Gesetz von Boyle-Mariotte noch nicht berechnet: einen Regler bewegen</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Amontons’s law: move a slider</source>
+        <translation>Für das Gesetz von Amontons noch nicht berechnet: einen Regler bewegen</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Charles’s law: move a slider</source>
+        <translation>Für das Gesetz von Gay-Lussac noch nicht berechnet: einen Regler bewegen</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Avogadro’s law: move a slider</source>
+        <translation>Für das Gesetz von Avogadro noch nicht berechnet: einen Regler bewegen</translation>
+    </message>
+    <message>
+        <source>Press Calculate first.</source>
+        <translation>Zuerst auf „Berechnen“ klicken.</translation>
+    </message>
+    <message>
+        <source>Move a slider first: that works them out by this law.</source>
+        <translation>Zuerst einen Regler bewegen: Dann werden sie nach diesem Gesetz berechnet.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the values in grey are not worked out yet.</source>
+        <translation>Nichts wurde erfasst: Die grauen Werte sind noch nicht berechnet.</translation>
+    </message>
+    <message>
+        <source>This change was not made: volume, pressure, temperature and amount would no longer fit together as P·V = n·R·T.</source>
+        <translation>Diese Änderung wurde nicht ausgeführt: Volumen, Druck, Temperatur und Stoffmenge erfüllten zusammen nicht mehr P·V = n·R·T.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

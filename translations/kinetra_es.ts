@@ -817,6 +817,94 @@ La tabla se conserva tal como estaba.</translation>
         <source>Standard conditions</source>
         <translation>Condiciones normales</translation>
     </message>
+    <message>
+        <source>The volume was not changed.</source>
+        <translation>El volumen no se cambió.</translation>
+    </message>
+    <message>
+        <source>The pressure was not changed.</source>
+        <translation>La presión no se cambió.</translation>
+    </message>
+    <message>
+        <source>The temperature was not changed.</source>
+        <translation>La temperatura no se cambió.</translation>
+    </message>
+    <message>
+        <source>The amount of gas was not changed.</source>
+        <translation>La cantidad de gas no se cambió.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need %4 L, more than the %5 L the box holds.</source>
+        <translation>A %1 atm y %2 °C, %3 mol necesitarían %4 L, más que los %5 L que caben en la caja.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need only %4 L, less than the %5 L the box holds at least.</source>
+        <translation>A %1 atm y %2 °C, %3 mol necesitarían solo %4 L, menos que los %5 L que caben como mínimo en la caja.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with %4 atm, more than the %5 atm the pressure slider reaches.</source>
+        <translation>En %1 L a %2 °C, %3 mol ejercerían %4 atm, más que los %5 atm que alcanza el control de presión.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with only %4 atm, less than the %5 atm the pressure slider reaches.</source>
+        <translation>En %1 L a %2 °C, %3 mol ejercerían solo %4 atm, menos que los %5 atm que alcanza el control de presión.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, hotter than the %5 °C the temperature slider reaches.</source>
+        <translation>En %1 L a %2 atm, %3 mol tendrían que estar a %4 °C, más calientes que los %5 °C que alcanza el control de temperatura.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, colder than the %5 °C the temperature slider reaches.</source>
+        <translation>En %1 L a %2 atm, %3 mol tendrían que estar a %4 °C, más fríos que los %5 °C que alcanza el control de temperatura.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be %4 mol of gas, more than the %5 mol the two gas sliders hold.</source>
+        <translation>En %1 L a %2 atm y %3 °C habría %4 mol de gas, más que los %5 mol que admiten los dos controles de gas.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be only %4 mol of gas, less than the %5 mol the gas sliders hold at least.</source>
+        <translation>En %1 L a %2 atm y %3 °C habría solo %4 mol de gas, menos que los %5 mol que admiten como mínimo los controles de gas.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, more than the %6 mol its slider holds.</source>
+        <translation>En %1 L a %2 atm y %3 °C, el gas %4 necesitaría %5 mol, más que los %6 mol que admite su control.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, less than the %6 mol its slider holds at least.</source>
+        <translation>En %1 L a %2 atm y %3 °C, el gas %4 necesitaría %5 mol, menos que los %6 mol que admite como mínimo su control.</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Boyle’s law: move a slider</source>
+        <translation>Aún no calculado para la ley de Boyle-Mariotte: mueva un control deslizante</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Amontons’s law: move a slider</source>
+        <translation>Aún no calculado para la ley de Gay-Lussac: mueva un control deslizante</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Charles’s law: move a slider</source>
+        <translation>Aún no calculado para la ley de Charles: mueva un control deslizante</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Avogadro’s law: move a slider</source>
+        <translation>Aún no calculado para la ley de Avogadro: mueva un control deslizante</translation>
+    </message>
+    <message>
+        <source>Press Calculate first.</source>
+        <translation>Pulse primero «Calcular».</translation>
+    </message>
+    <message>
+        <source>Move a slider first: that works them out by this law.</source>
+        <translation>Mueva primero un control deslizante: así se calculan según esta ley.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the values in grey are not worked out yet.</source>
+        <translation>No se registró nada: los valores en gris aún no están calculados.</translation>
+    </message>
+    <message>
+        <source>This change was not made: volume, pressure, temperature and amount would no longer fit together as P·V = n·R·T.</source>
+        <translation>Este cambio no se hizo: volumen, presión, temperatura y cantidad ya no cumplirían juntos P·V = n·R·T.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

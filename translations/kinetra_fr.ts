@@ -817,6 +817,94 @@ Le tableau reste inchangé.</translation>
         <source>Standard conditions</source>
         <translation>Conditions normales</translation>
     </message>
+    <message>
+        <source>The volume was not changed.</source>
+        <translation>Le volume n’a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>The pressure was not changed.</source>
+        <translation>La pression n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The temperature was not changed.</source>
+        <translation>La température n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The amount of gas was not changed.</source>
+        <translation>La quantité de gaz n’a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need %4 L, more than the %5 L the box holds.</source>
+        <translation>À %1 atm et %2 °C, %3 mol occuperaient %4 L, plus que les %5 L que contient la boîte.</translation>
+    </message>
+    <message>
+        <source>At %1 atm and %2 °C, %3 mol would need only %4 L, less than the %5 L the box holds at least.</source>
+        <translation>À %1 atm et %2 °C, %3 mol n’occuperaient que %4 L, moins que les %5 L que contient la boîte au minimum.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with %4 atm, more than the %5 atm the pressure slider reaches.</source>
+        <translation>Dans %1 L à %2 °C, %3 mol exerceraient %4 atm, plus que les %5 atm qu’atteint le curseur de pression.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 °C, %3 mol would press with only %4 atm, less than the %5 atm the pressure slider reaches.</source>
+        <translation>Dans %1 L à %2 °C, %3 mol n’exerceraient que %4 atm, moins que les %5 atm qu’atteint le curseur de pression.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, hotter than the %5 °C the temperature slider reaches.</source>
+        <translation>Dans %1 L à %2 atm, %3 mol devraient être à %4 °C, plus chaud que les %5 °C qu’atteint le curseur de température.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm, %3 mol would have to be %4 °C, colder than the %5 °C the temperature slider reaches.</source>
+        <translation>Dans %1 L à %2 atm, %3 mol devraient être à %4 °C, plus froid que les %5 °C qu’atteint le curseur de température.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be %4 mol of gas, more than the %5 mol the two gas sliders hold.</source>
+        <translation>Dans %1 L à %2 atm et %3 °C, il y aurait %4 mol de gaz, plus que les %5 mol que contiennent les deux curseurs de gaz.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C there would be only %4 mol of gas, less than the %5 mol the gas sliders hold at least.</source>
+        <translation>Dans %1 L à %2 atm et %3 °C, il n’y aurait que %4 mol de gaz, moins que les %5 mol que contiennent les curseurs de gaz au minimum.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, more than the %6 mol its slider holds.</source>
+        <translation>Dans %1 L à %2 atm et %3 °C, le gaz %4 demanderait %5 mol, plus que les %6 mol que contient son curseur.</translation>
+    </message>
+    <message>
+        <source>In %1 L at %2 atm and %3 °C, gas %4 would need %5 mol, less than the %6 mol its slider holds at least.</source>
+        <translation>Dans %1 L à %2 atm et %3 °C, le gaz %4 demanderait %5 mol, moins que les %6 mol que contient son curseur au minimum.</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Boyle’s law: move a slider</source>
+        <translation>Pas encore calculé pour la loi de Boyle-Mariotte&#xa0;: déplacez un curseur</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Amontons’s law: move a slider</source>
+        <translation>Pas encore calculé pour la loi de Gay-Lussac&#xa0;: déplacez un curseur</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Charles’s law: move a slider</source>
+        <translation>Pas encore calculé pour la loi de Charles&#xa0;: déplacez un curseur</translation>
+    </message>
+    <message>
+        <source>Not yet worked out for Avogadro’s law: move a slider</source>
+        <translation>Pas encore calculé pour la loi d’Avogadro&#xa0;: déplacez un curseur</translation>
+    </message>
+    <message>
+        <source>Press Calculate first.</source>
+        <translation>Cliquez d’abord sur «&#xa0;Calculer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Move a slider first: that works them out by this law.</source>
+        <translation>Déplacez d’abord un curseur&#xa0;: cela les calcule selon cette loi.</translation>
+    </message>
+    <message>
+        <source>Nothing was recorded: the values in grey are not worked out yet.</source>
+        <translation>Rien n’a été enregistré&#xa0;: les valeurs en gris ne sont pas encore calculées.</translation>
+    </message>
+    <message>
+        <source>This change was not made: volume, pressure, temperature and amount would no longer fit together as P·V = n·R·T.</source>
+        <translation>Cette modification n’a pas été faite&#xa0;: volume, pression, température et quantité ne vérifieraient plus ensemble P·V = n·R·T.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>
