@@ -1,6 +1,7 @@
 // Random sequences of a pupil's mouse clicks and key presses, sent as real Qt input events to
 // the real widgets: nothing crashes or hangs, every widget shows what its control holds, and
-// what they show is a state that can exist.
+// what they show is a state that can exist and, unless marked as awaiting Calculate, obeys the
+// gas law.
 #include <QtTest>
 
 #include <QAction>
@@ -193,6 +194,9 @@ void GuiEventsTest::widgetsFollowTheLogic() {
         QVERIFY2(!p_->app.Terminated(), at);
         QVERIFY2(CheckState(fGases->State()) == StateFault::None,
                  (at + " (" + kKindNames[kind] + "): shows a state that cannot exist").constData());
+        QVERIFY2(fGases->AwaitingCalculation() || ObeysGasLaw(fGases->State()),
+                 (at + " (" + kKindNames[kind] + "): shows, unmarked, a state off the gas law")
+                     .constData());
         const QString differs = mismatch();
         QVERIFY2(differs.isEmpty(), (at + " (" + kKindNames[kind] + "): " + differs.toUtf8()).constData());
     }
