@@ -22,10 +22,10 @@ void ObserveWindow(const TfGases& f, Sink& sink) {
     for (double v : {s.Volume, s.Pressure, s.Temperature, s.Quantity1, s.Quantity2, s.Quantity})
         sink.Number(static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(v)));
     sink.Item("values shown");
-    const ReadoutValues& r = f.ShownReadouts;
-    for (double v : {r.Volume, r.Pressure, r.PressureATM, r.Temperature, r.TemperatureC, r.Gas,
-                     r.Gas1, r.Gas2, r.Pressure1, r.Pressure2})
+    for (const ShownQuantity& q : Quantities) {
+        const double v = f.ShownReadouts.*q.value;
         sink.Number(static_cast<std::int64_t>(std::bit_cast<std::uint64_t>(v)));
+    }
     auto colour = [&sink](const Color& c) {
         sink.Number(static_cast<int>(c.role) << 24 | c.r << 16 | c.g << 8 | c.b);
     };

@@ -196,7 +196,9 @@ void LawDiagramTest::noCurveWhereTheFormulaFails() {
 }
 
 void LawDiagramTest::recordedPoints() {
-    const ReadoutValues v{22.4, 101.325, 1.0, 273.15, 0.0, 1.25, 0.9, 0.35, 91.193, 10.132};
+    const ReadoutValues v{.Volume = 22.4, .Pressure = 101.325, .PressureATM = 1.0,
+        .Temperature = 273.15, .TemperatureC = 0.0, .Gas = 1.25, .Gas1 = 0.9, .Gas2 = 0.35,
+        .Pressure1 = 91.193, .Pressure2 = 10.132};
     QCOMPARE(FormPoint(DiagramForm::PressureVolume, v), (PlotPoint{22.4, 101.325}));
     QCOMPARE(FormPoint(DiagramForm::PressureKelvin, v), (PlotPoint{273.15, 101.325}));
     QCOMPARE(FormPoint(DiagramForm::PressureCelsius, v), (PlotPoint{0.0, 101.325}));

@@ -290,7 +290,7 @@ void SliderHandlersTest::zeroTotalStillWritesEveryReadout() {
                      qPrintable(QString::fromStdString(e->Name) + " shows " + text));
         }
     }
-    QCOMPARE(edits, 10);
+    QCOMPARE(edits, int(kReadoutCount));  // every read-out of the table
     const QString mismatch = ReadoutMismatch(
         *w.f, "edGas=0 edGas1=-0.2 edGas2=0.2 edPressure=101.325 edVolume=22.4");
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));

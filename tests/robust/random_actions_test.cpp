@@ -262,9 +262,8 @@ void RandomActionsTest::windowStaysConsistent() {
         const GasState& s = g.State();
         for (double v : {s.Volume, s.Pressure, s.Temperature, s.Quantity1, s.Quantity2, s.Quantity})
             QVERIFY2(std::isfinite(v), at);
-        for (const Edit* e : {&g.edVolume, &g.edPressure, &g.edPressureATM, &g.edTemperature,
-                              &g.edTemperatureC, &g.edGas, &g.edGas1, &g.edGas2, &g.edPressure1,
-                              &g.edPressure2}) {
+        for (const ShownQuantity& q : Quantities) {
+            const Edit* e = &(g.*q.edit);
             const std::string t = Lower(e->Text);
             QVERIFY2(!t.empty() && t.find("inf") == std::string::npos &&
                          t.find("nan") == std::string::npos,

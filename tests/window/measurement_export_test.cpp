@@ -15,8 +15,12 @@ Q_DECLARE_METATYPE(kinetra::CsvKind)
 namespace {
 
 // The read-outs at standard conditions and at the sliders' lowest settings.
-constexpr ReadoutValues kStandard{22.4, 101.325, 1.0, 273.15, 0.0, 1.0, 0.9, 0.1, 91.193, 10.132};
-constexpr ReadoutValues kLowest{10.0, 28.371, 0.28, 76.15, -197.0, 0.45, 0.45, 0.0, 28.371, 0.0};
+constexpr ReadoutValues kStandard{.Volume = 22.4, .Pressure = 101.325, .PressureATM = 1.0,
+    .Temperature = 273.15, .TemperatureC = 0.0, .Gas = 1.0, .Gas1 = 0.9, .Gas2 = 0.1,
+    .Pressure1 = 91.193, .Pressure2 = 10.132};
+constexpr ReadoutValues kLowest{.Volume = 10.0, .Pressure = 28.371, .PressureATM = 0.28,
+    .Temperature = 76.15, .TemperatureC = -197.0, .Gas = 0.45, .Gas1 = 0.45, .Gas2 = 0.0,
+    .Pressure1 = 28.371, .Pressure2 = 0.0};
 
 const char* const kTabHeading =
     "No.\tLaw\tVolume (L)\tPressure (kPa)\tPressure (atm)\tTemperature (K)\t"

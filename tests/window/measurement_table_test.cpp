@@ -13,7 +13,9 @@ Q_DECLARE_METATYPE(std::vector<std::size_t>)
 namespace {
 
 // The read-outs at standard conditions.
-constexpr ReadoutValues kStandard{22.4, 101.325, 1.0, 273.15, 0.0, 1.0, 0.9, 0.1, 91.193, 10.132};
+constexpr ReadoutValues kStandard{.Volume = 22.4, .Pressure = 101.325, .PressureATM = 1.0,
+    .Temperature = 273.15, .TemperatureC = 0.0, .Gas = 1.0, .Gas1 = 0.9, .Gas2 = 0.1,
+    .Pressure1 = 91.193, .Pressure2 = 10.132};
 
 // The English words, with the laws named as their buttons name them.
 RecordTexts Texts() {

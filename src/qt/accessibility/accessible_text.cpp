@@ -14,6 +14,7 @@
 #include "constants.h"
 #include "gases.h"
 #include "number_text.h"
+#include "quantities.h"
 
 namespace kinetra {
 
@@ -25,23 +26,14 @@ struct AccessibleName {
 };
 
 // Labels and buttons not listed here are named by their captions. The gauges' letters and
-// scale marks say little on their own, so they are listed.
+// scale marks say little on their own, so they are listed. The read-outs and the sliders are
+// named by the table of quantities.
 constexpr AccessibleName kNames[] = {
     {"mMain", QT_TRANSLATE_NOOP("Kinetra", "Main menu")},
     {"mFile", QT_TRANSLATE_NOOP("Kinetra", "File menu")},
     {"mView", QT_TRANSLATE_NOOP("Kinetra", "View menu")},
     {"mHelp", QT_TRANSLATE_NOOP("Kinetra", "Help menu")},
     {"canvas", QT_TRANSLATE_NOOP("Kinetra", "Molecule box, thermometer and barometer")},
-    {"edVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume in litres")},
-    {"edPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure in kilopascals")},
-    {"edPressureATM", QT_TRANSLATE_NOOP("Kinetra", "Pressure in atmospheres")},
-    {"edTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature in kelvin")},
-    {"edTemperatureC", QT_TRANSLATE_NOOP("Kinetra", "Temperature in degrees Celsius")},
-    {"edGas", QT_TRANSLATE_NOOP("Kinetra", "Total gas in moles")},
-    {"edGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue) in moles")},
-    {"edGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green) in moles")},
-    {"edPressure1", QT_TRANSLATE_NOOP("Kinetra", "Partial pressure of gas 1 in kilopascals")},
-    {"edPressure2", QT_TRANSLATE_NOOP("Kinetra", "Partial pressure of gas 2 in kilopascals")},
     {"rbBoyle", QT_TRANSLATE_NOOP("Kinetra", "Law: Boyle\u2019s law")},
     {"rbAmontons", QT_TRANSLATE_NOOP("Kinetra", "Law: Amontons\u2019s law")},
     {"rbCharles", QT_TRANSLATE_NOOP("Kinetra", "Law: Charles\u2019s law")},
@@ -50,12 +42,6 @@ constexpr AccessibleName kNames[] = {
     {"memoLaw", QT_TRANSLATE_NOOP("Kinetra", "Law statement")},
     {"memoDescription", QT_TRANSLATE_NOOP("Kinetra", "Instructions")},
     {"Laws", QT_TRANSLATE_NOOP("Kinetra", "Gas law")},
-    // A slider's name carries its unit: screen readers speak its value as a bare number.
-    {"tbVolume", QT_TRANSLATE_NOOP("Kinetra", "Volume in litres")},
-    {"tbPressure", QT_TRANSLATE_NOOP("Kinetra", "Pressure in atmospheres")},
-    {"tbTemperature", QT_TRANSLATE_NOOP("Kinetra", "Temperature in degrees Celsius")},
-    {"tbGas1", QT_TRANSLATE_NOOP("Kinetra", "Gas 1 (blue) in moles")},
-    {"tbGas2", QT_TRANSLATE_NOOP("Kinetra", "Gas 2 (green) in moles")},
     {"cbResult", QT_TRANSLATE_NOOP("Kinetra", "Value to be calculated")},
     {"btCalc", QT_TRANSLATE_NOOP("Kinetra", "Calculate")},
     {"Label17", QT_TRANSLATE_NOOP("Kinetra", "Thermometer")},
@@ -69,18 +55,6 @@ constexpr AccessibleName kNames[] = {
     {"memoHelp", QT_TRANSLATE_NOOP("Kinetra", "Help text")},
     {"btClose", QT_TRANSLATE_NOOP("Kinetra", "Close")},
     {"popAbout", QT_TRANSLATE_NOOP("Kinetra", "About notice")},
-};
-
-// A slider's value is its position over positionsPerUnit, in the unit of its read-out.
-struct SliderUnit {
-    std::string_view slider;
-    double positionsPerUnit;
-    const char* unit;  // UTF-8
-};
-
-constexpr SliderUnit kSliderUnits[] = {
-    {"tbVolume", 10, "L"},     {"tbPressure", 100, "atm"}, {"tbTemperature", 1, "\u00b0C"},
-    {"tbGas1", 100, "mol"},    {"tbGas2", 100, "mol"},
 };
 
 // The table's name for an object name; empty when the table has none.
@@ -145,10 +119,18 @@ void ExposeControls(const TfGases& form, QWidget& client) {
         label->setBuddy(list);
     }
     ShowHintsOnFocus(client);
-    for (const SliderUnit& s : kSliderUnits) {
-        const QString name = QString::fromUtf8(s.slider.data(), qsizetype(s.slider.size()));
-        if (auto* w = client.findChild<QSlider*>(name)) {
-            ExposeSliderValue(*w, s.positionsPerUnit, QString::fromUtf8(s.unit),
+    // Each slider's value is its position over its positions per unit, in its read-out's unit.
+    // A slider's name is its read-out's and carries the unit: screen readers speak its value
+    // as a bare number.
+    for (const ShownQuantity& q : Quantities) {
+        if (auto* w = client.findChild<QWidget*>(ToQString((form.*q.edit).Name))) {
+            w->setAccessibleName(QCoreApplication::translate("Kinetra", q.accessibleName));
+        }
+        if (!q.slider) continue;
+        const SliderScale& s = *q.slider;
+        if (auto* w = client.findChild<QSlider*>(ToQString((form.*s.slider).Name))) {
+            w->setAccessibleName(QCoreApplication::translate("Kinetra", q.accessibleName));
+            ExposeSliderValue(*w, s.positionsPerUnit, QString::fromUtf8(q.unit),
                               form.DecimalSeparator);
         }
     }
@@ -178,13 +160,10 @@ QString CanvasDescription(const TfGases& form) {
 
 LiveDescriptions::LiveDescriptions(const TfGases& form, QWidget& client)
     : form_(form), canvas_(client.findChild<QWidget*>(QStringLiteral("canvas"))) {
-    const std::pair<const char*, const Label*> pairs[] = {
-        {"tbVolume", &form.laVolume},       {"tbPressure", &form.laPressure},
-        {"tbTemperature", &form.laTemperature}, {"tbGas1", &form.laGas1},
-        {"tbGas2", &form.laGas2}};
-    for (const auto& [slider, label] : pairs) {
-        if (QWidget* w = client.findChild<QWidget*>(QLatin1String(slider))) {
-            sliders_.emplace_back(w, label);
+    for (const ShownQuantity& q : Quantities) {
+        if (!q.slider) continue;
+        if (QWidget* w = client.findChild<QWidget*>(ToQString((form.*q.slider->slider).Name))) {
+            sliders_.emplace_back(w, &(form.*q.slider->caption));
         }
     }
 }

@@ -3,6 +3,7 @@
 
 #include "constants.h"
 #include "gas_state.h"
+#include "quantities.h"
 
 namespace kinetra {
 
@@ -98,10 +99,14 @@ std::string AxisTitle(AxisQuantity q, const RecordTexts& texts) {
 }
 
 int AxisDecimals(AxisQuantity q) {
+    // A quantity that a read-out shows has its read-out's decimals; the products and the
+    // inverse volume have three.
     switch (q) {
-    case AxisQuantity::Volume: return 1;
-    case AxisQuantity::Amount:
-    case AxisQuantity::Celsius: return 2;
+    case AxisQuantity::Volume: return QuantityOf(Readout::Volume).decimals;
+    case AxisQuantity::Pressure: return QuantityOf(Readout::Pressure).decimals;
+    case AxisQuantity::Kelvin: return QuantityOf(Readout::Temperature).decimals;
+    case AxisQuantity::Celsius: return QuantityOf(Readout::TemperatureC).decimals;
+    case AxisQuantity::Amount: return QuantityOf(Readout::Gas).decimals;
     default: break;
     }
     return 3;

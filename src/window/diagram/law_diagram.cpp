@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "checked.h"
-#include "constants.h"
 #include "float_error.h"
 #include "gas_laws.h"
 #include "gases.h"
@@ -45,20 +44,24 @@ LawPlot PlotOf(Law law) {
     return {Column::Volume, Column::Pressure, Column::Gas, Column::Temperature};
 }
 
+// What r's slider can show now, in the state's unit.
+Range SliderEnds(const TfGases& g, Readout r) {
+    const SliderScale& s = ScaleOf(r);
+    const TrackBar& slider = g.*s.slider;
+    return {SliderReading(s, slider.Min()), SliderReading(s, slider.Max())};
+}
+
 // What the slider of a quantity can show, by the sliders' own scales; for the total amount,
 // the sums of the two gas sliders' ends.
 Range SliderRange(const TfGases& g, Column quantity) {
     switch (quantity) {
-    case Column::Volume: return {g.tbVolume.Min() / 10.0, g.tbVolume.Max() / 10.0};
-    case Column::Pressure:
-        return {(g.tbPressure.Min() / 100.0) * KilopascalsPerAtmosphere,
-                (g.tbPressure.Max() / 100.0) * KilopascalsPerAtmosphere};
-    case Column::Temperature:
-        return {g.tbTemperature.Min() + ZeroCelsius, g.tbTemperature.Max() + ZeroCelsius};
+    case Column::Volume: return SliderEnds(g, Readout::Volume);
+    case Column::Pressure: return SliderEnds(g, Readout::PressureATM);
+    case Column::Temperature: return SliderEnds(g, Readout::TemperatureC);
     default: break;
     }
-    return {g.tbGas1.Min() / 100.0 + g.tbGas2.Min() / 100.0,
-            g.tbGas1.Max() / 100.0 + g.tbGas2.Max() / 100.0};
+    const Range gas1 = SliderEnds(g, Readout::Gas1), gas2 = SliderEnds(g, Readout::Gas2);
+    return {gas1.lo + gas2.lo, gas1.hi + gas2.hi};
 }
 
 double StateValue(const GasState& s, Column quantity) {
@@ -135,22 +138,12 @@ Range YSliderRange(const TfGases& g, DiagramForm form) {
     return SliderRange(g, Column::Pressure);
 }
 
-// The read-out's decimals for the quantity.
-int Decimals(Column quantity) {
-    switch (quantity) {
-    case Column::Volume: return 1;
-    case Column::Gas: return 2;
-    default: break;
-    }
-    return 3;
-}
-
 // A value as its read-out shows it, with the unit; a value too large to round is written
 // as it is.
 std::string ValueText(double value, Column quantity, const std::string& separator) {
     double shown = value;
     try {
-        shown = RoundTo(value, Decimals(quantity));
+        shown = RoundTo(value, QuantityOf(ReadoutOf(quantity)).decimals);
     } catch (const FloatError&) {
     }
     return FloatToText(shown, separator) + " " + ColumnUnit(quantity);

@@ -2,7 +2,6 @@
 #include "gases.h"
 
 #include "checked.h"
-#include "constants.h"
 #include "diagram.h"
 #include "gauges.h"
 #include "help.h"
@@ -183,12 +182,14 @@ void TfGases::ResetToSTP(double& volume, double& pressure, double& temperature,
     quantity1 = StandardQuantity1;
     quantity2 = StandardQuantity2;
     Readouts.DisplayValues(volume, pressure, temperature, quantity, quantity1, quantity2);
-    // A slider that stands elsewhere runs its handler here, which recomputes by the law.
-    tbVolume.SetPosition(224);
-    tbPressure.SetPosition(100);
-    tbTemperature.SetPosition(0);
-    tbGas1.SetPosition(90);
-    tbGas2.SetPosition(10);
+    // A slider that stands elsewhere runs its handler here, which recomputes by the law: in
+    // the table's order, volume, pressure, temperature, gas 1, gas 2.
+    for (const ShownQuantity& q : Quantities) {
+        if (!q.slider) continue;
+        const SliderScale& s = *q.slider;
+        const std::int64_t standard = SliderPosition(s, StandardState.*s.state);
+        (this->*s.slider).SetPosition(static_cast<int>(standard));
+    }
 }
 
 void TfGases::mFileResetClick() {
@@ -253,29 +254,28 @@ void TfGases::rbAvogadroChange() { laws_.ApplyLaw(LawModes[3]); }
 void TfGases::rbIdealChange() { laws_.ApplyLaw(CombinedLaw()); }
 
 void TfGases::tbVolumeChange() {
-    gas_.Volume = tbVolume.Position() / 10.0;
+    gas_.Volume = Sliders.Reading(Readout::Volume);
     SliderMoved(Property::Volume, laVolume);
 }
 
 void TfGases::tbPressureChange() {
-    // Hundredths of an atmosphere: divide first, then multiply.
-    gas_.Pressure = (tbPressure.Position() / 100.0) * KilopascalsPerAtmosphere;
+    gas_.Pressure = Sliders.Reading(Readout::PressureATM);
     SliderMoved(Property::Pressure, laPressure);
 }
 
 void TfGases::tbTemperatureChange() {
-    gas_.Temperature = tbTemperature.Position() + ZeroCelsius;
+    gas_.Temperature = Sliders.Reading(Readout::TemperatureC);
     SliderMoved(Property::Temperature, laTemperature);
 }
 
 void TfGases::tbGas1Change() {
-    gas_.Quantity1 = tbGas1.Position() / 100.0;
+    gas_.Quantity1 = Sliders.Reading(Readout::Gas1);
     gas_.Quantity = Add(gas_.Quantity1, gas_.Quantity2);
     SliderMoved(Property::Quantity, laGas1);
 }
 
 void TfGases::tbGas2Change() {
-    gas_.Quantity2 = tbGas2.Position() / 100.0;
+    gas_.Quantity2 = Sliders.Reading(Readout::Gas2);
     gas_.Quantity = Add(gas_.Quantity1, gas_.Quantity2);
     SliderMoved(Property::Quantity, laGas2);
 }

@@ -14,6 +14,7 @@
 #include "law_table.h"
 #include "molecule_box.h"
 #include "picklist.h"
+#include "quantities.h"
 #include "radiobutton.h"
 #include "readout_display.h"
 #include "readouts.h"
@@ -78,11 +79,15 @@ public:
                         KT_TEXT("Kinetra", "Temperature (\u00b0" "C)")};
     Label laGas1{"laGas1", 484, 501, 76, 20, KT_TEXT("Kinetra", "Gas 1 (mol)")};
     Label laGas2{"laGas2", 484, 550, 76, 20, KT_TEXT("Kinetra", "Gas 2 (mol)")};
-    TrackBar tbVolume{"tbVolume", 136, 496, 280, 31, 100, 800, 224};
-    TrackBar tbTemperature{"tbTemperature", 136, 582, 280, 31, -197, 702, 0};
-    TrackBar tbPressure{"tbPressure", 136, 540, 280, 31, 28, 224, 100};
-    TrackBar tbGas1{"tbGas1", 576, 496, 280, 31, 45, 200, 90};
-    TrackBar tbGas2{"tbGas2", 576, 540, 280, 28, 0, 157, 10};
+    // The ranges are the quantities' (quantities.h); the positions, the standard state's.
+    TrackBar tbVolume{"tbVolume", 136, 496, 280, 31, VolumePositions.min, VolumePositions.max,
+                      224};
+    TrackBar tbTemperature{"tbTemperature", 136, 582, 280, 31, TemperaturePositions.min,
+                           TemperaturePositions.max, 0};
+    TrackBar tbPressure{"tbPressure", 136, 540, 280, 31, PressurePositions.min,
+                        PressurePositions.max, 100};
+    TrackBar tbGas1{"tbGas1", 576, 496, 280, 31, Gas1Positions.min, Gas1Positions.max, 90};
+    TrackBar tbGas2{"tbGas2", 576, 540, 280, 28, Gas2Positions.min, Gas2Positions.max, 10};
     Memo memoDescription{"memoDescription", 10, 632, 1128, 48};
     PickList cbResult{"cbResult", 1029, 535, 109, 28};
     Button btCalc{"btCalc", 1044, 704, 94, 31, KT_TEXT("Kinetra", "Calculate")};

@@ -56,7 +56,7 @@ const std::array<LawMode, 5> LawModes{{
                         "you want to determine. Use the track bars to assign values to the "
                         "other gas properties. When done, push the \"Calculate\" button to "
                         "do the calculation."),
-     std::nullopt, CelsiusRange{-197, 702}},
+     std::nullopt, CelsiusRange{TemperaturePositions.min, TemperaturePositions.max}},
 }};
 
 const LawMode* CheckedLaw(const TfGases& form) {

@@ -5,28 +5,15 @@
 #include "readout_display.h"
 
 #include <array>
-#include <initializer_list>
 
 #include "gases.h"
 #include "law_table.h"
+#include "quantities.h"
 #include "readouts.h"
 
 namespace kinetra {
 
 namespace {
-
-using ReadOut = Edit TfGases::*;
-
-// The read-outs that show each property of ResultNames, in its order; the partial pressures
-// are pressures.
-const std::array<std::initializer_list<ReadOut>, 4> kReadOuts{{
-    {&TfGases::edVolume},
-    {&TfGases::edPressure, &TfGases::edPressureATM, &TfGases::edPressure1, &TfGases::edPressure2},
-    {&TfGases::edTemperature, &TfGases::edTemperatureC},
-    {&TfGases::edGas, &TfGases::edGas1, &TfGases::edGas2},
-}};
-
-constexpr std::size_t kMarkedReadOuts = 10;
 
 // Why a marked read-out awaits, under each law in the order of LawModes: under the combined
 // law Calculate brings it up to date, under the others the next slider move does.
@@ -58,16 +45,7 @@ void ReadoutDisplay::DisplayValues(double volume, double pressure, double temper
     TfGases& f = f_;
     const ReadoutTexts t = FormatReadouts(values, f.DecimalSeparator);
     f.ShownReadouts = values;
-    f.edPressure.Text = t.Pressure;
-    f.edPressureATM.Text = t.PressureATM;
-    f.edPressure1.Text = t.Pressure1;
-    f.edPressure2.Text = t.Pressure2;
-    f.edTemperature.Text = t.Temperature;
-    f.edTemperatureC.Text = t.TemperatureC;
-    f.edVolume.Text = t.Volume;
-    f.edGas.Text = t.Gas;
-    f.edGas1.Text = t.Gas1;
-    f.edGas2.Text = t.Gas2;
+    for (const ShownQuantity& q : Quantities) (f.*q.edit).Text = t.*q.text;
 }
 
 void ReadoutDisplay::WatchCalculation() {
@@ -100,7 +78,7 @@ void ReadoutDisplay::WatchCalculation() {
     // new law worked the state out anew on the way.
     for (RadioButton* rb : f.Laws.Buttons()) {
         rb->OnChange = [this, inner = rb->OnChange] {
-            std::array<bool, kMarkedReadOuts> marks{};
+            std::array<bool, kReadoutCount> marks{};
             ForEachReadOut([&marks](std::size_t i, Edit& e) { marks[i] = e.Stale; });
             const unsigned anew = workedOutAnew_;
             inner();
@@ -113,10 +91,7 @@ void ReadoutDisplay::WatchCalculation() {
 
 template <class Visit>
 void ReadoutDisplay::ForEachReadOut(Visit visit) {
-    std::size_t i = 0;
-    for (const auto& readOuts : kReadOuts) {
-        for (ReadOut r : readOuts) visit(i++, f_.*r);
-    }
+    for (std::size_t i = 0; i < kReadoutCount; ++i) visit(i, f_.*Quantities[i].edit);
 }
 
 void ReadoutDisplay::UpdateAwaitingHints() {
@@ -127,18 +102,19 @@ void ReadoutDisplay::UpdateAwaitingHints() {
 
 void ReadoutDisplay::MarkAwaitingCalculation(bool awaiting) {
     TfGases& f = f_;
+    // cbResult's items are the properties in their order (ResultNames).
     const int chosen = f.rbIdeal.Checked() ? f.cbResult.ItemIndex() : -1;
-    for (int p = 0; p < static_cast<int>(kReadOuts.size()); ++p) {
-        for (ReadOut r : kReadOuts[p]) (f.*r).Stale = awaiting && p == chosen;
+    for (const ShownQuantity& q : Quantities) {
+        (f.*q.edit).Stale = awaiting && static_cast<int>(q.property) == chosen;
     }
 }
 
 const Edit* ReadoutDisplay::FirstAwaitingReadOut() const {
     const TfGases& f = f_;
-    for (const auto& readOuts : kReadOuts) {
-        for (ReadOut r : readOuts) {
-            if ((f.*r).Stale) return &(f.*r);
-        }
+    // Only the read-outs of one property await at a time, so the first is the property's
+    // first in the table.
+    for (const ShownQuantity& q : Quantities) {
+        if ((f.*q.edit).Stale) return &(f.*q.edit);
     }
     return nullptr;
 }

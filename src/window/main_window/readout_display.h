@@ -30,7 +30,7 @@ public:
     void UpdateAwaitingHints();
 
 private:
-    // Visits the ten read-outs, numbered from 0, the chosen property's ones together.
+    // Visits the read-outs, numbered from 0 in the order of the table of quantities.
     template <class Visit>
     void ForEachReadOut(Visit visit);
 

@@ -5,6 +5,7 @@
 namespace kinetra {
 
 class TfGases;
+enum class Readout;
 
 // Places a slider for a computed value through place, then puts the value back: the slider's
 // handler runs nested and stores its own reading of the slider, which is coarser than the
@@ -27,6 +28,9 @@ public:
     void SetPressureTrackBar(double pressure);
     void SetTemperatureTrackBar(double temperature, int lowerCelsius, int upperCelsius);
     void SetGasTrackBar(double quantity, int gas);  // gas 1, or any other value for gas 2
+
+    // The value that r's slider stands for, in the state's unit (L, kPa, K, mol).
+    double Reading(Readout r) const;
 
     // Set the enabled states of tbVolume, tbPressure, tbTemperature, tbGas1, tbGas2.
     void EnableTrackBars(bool volume, bool pressure, bool temperature, bool gas1, bool gas2);

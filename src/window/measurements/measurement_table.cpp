@@ -9,21 +9,8 @@
 namespace kinetra {
 
 double ColumnValue(const ReadoutValues& v, Column column) {
-    switch (column) {
-    case Column::Volume: return v.Volume;
-    case Column::Pressure: return v.Pressure;
-    case Column::PressureATM: return v.PressureATM;
-    case Column::Temperature: return v.Temperature;
-    case Column::TemperatureC: return v.TemperatureC;
-    case Column::Gas: return v.Gas;
-    case Column::Gas1: return v.Gas1;
-    case Column::Gas2: return v.Gas2;
-    case Column::Pressure1: return v.Pressure1;
-    case Column::Pressure2: return v.Pressure2;
-    case Column::Number:
-    case Column::Law: break;
-    }
-    return 0.0;
+    if (column == Column::Number || column == Column::Law) return 0.0;
+    return v.*QuantityOf(ReadoutOf(column)).value;
 }
 
 std::string CellText(const Measurement& row, Column column, std::string_view separator,

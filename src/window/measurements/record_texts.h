@@ -5,18 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "quantities.h"
+
 namespace kinetra {
 
 class TfGases;
 
-// The table's columns, in the order shown, copied and saved.
+// The table's columns, in the order shown, copied and saved: from Volume on, the read-outs'.
 enum class Column {
     Number, Law, Volume, Pressure, PressureATM, Temperature, TemperatureC, Gas, Gas1, Gas2,
     Pressure1, Pressure2
 };
-inline constexpr int kColumnCount = 12;
+// The number and the law, then a column for each read-out.
+inline constexpr int kColumnCount = 2 + static_cast<int>(kReadoutCount);
 inline constexpr int kLawCount = 5;
 inline constexpr int kFormCount = 8;  // the diagram's forms (diagram_form.h)
+
+// The read-out of a column from Volume on: the columns follow the read-outs' order.
+constexpr Readout ReadoutOf(Column column) {
+    return static_cast<Readout>(static_cast<int>(column) - static_cast<int>(Column::Volume));
+}
 
 // The texts in the language shown: English as written here, until the view hands the window
 // logic their translations. %1, %2 and %3 stand for the law's name and for values.
