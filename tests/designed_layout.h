@@ -140,7 +140,8 @@ struct MenuItem {
 inline constexpr MenuItem kMenuItems[] = {
     {"mFile", "mFileReset", "&Reset", "", false},
     {"mFile", "mFileExit", "&Exit", "Ctrl+Q", false},
-    // The two windows, then, after a separator, the zoom commands.
+    // The two windows, then, after a separator, the zoom commands, and after another the
+    // moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},
     {"mView", "mViewMeasurements", "&Measurements", "Ctrl+M", false},
     {"mView", "-", "", "", true},
@@ -149,6 +150,8 @@ inline constexpr MenuItem kMenuItems[] = {
     {"mView", "mViewActualSize", "&Actual Size", "Ctrl+0", true},
     {"mView", "mViewFitToScreen", "&Fit to Screen", "", true},
     {"mView", "mViewFullScreen", "F&ull Screen", "F11", true},
+    {"mView", "-", "", "", true},
+    {"mView", "mViewMovingMolecules", "Mo&ving Molecules", "Ctrl+Shift+M", true},
     {"mHelp", "mHelpHelp", "&Help", "F1", false},
     {"mHelp", "mHelpAbout", "&About", "", false},
 };

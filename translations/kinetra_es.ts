@@ -905,6 +905,18 @@ La tabla se conserva tal como estaba.</translation>
         <source>This change was not made: volume, pressure, temperature and amount would no longer fit together as P·V = n·R·T.</source>
         <translation>Este cambio no se hizo: volumen, presión, temperatura y cantidad ya no cumplirían juntos P·V = n·R·T.</translation>
     </message>
+    <message>
+        <source>Moving Molecules</source>
+        <translation>Moléculas en movimiento</translation>
+    </message>
+    <message>
+        <source>push of the molecules</source>
+        <translation>empuje de las moléculas</translation>
+    </message>
+    <message>
+        <source>View › Moving Molecules sets the molecules moving: each circle flies in a straight line and bounces off the walls of the box, which is then outlined. Their speeds follow the temperature as the Maxwell–Boltzmann distribution says, for a molar mass of 28 g/mol for gas 1 (blue, as nitrogen) and 44 g/mol for gas 2 (green, as carbon dioxide): the heavier green molecules are slower. The thin bar beside the barometer shows the push of the molecules on the walls, averaged over the last two seconds; it follows the pressure in every law. View › Molecule Speeds shows their speeds as a chart. The motion changes no value: the calculations and the read-outs are the same with it or without it.</source>
+        <translation>Ver › Moléculas en movimiento pone las moléculas en movimiento: cada círculo vuela en línea recta y rebota en las paredes de la caja, cuyo contorno se dibuja entonces. Sus velocidades siguen la temperatura según la distribución de Maxwell-Boltzmann, para una masa molar de 28 g/mol en el gas 1 (azul, como el nitrógeno) y de 44 g/mol en el gas 2 (verde, como el dióxido de carbono): las moléculas verdes, más pesadas, son más lentas. La barra fina junto al barómetro muestra el empuje de las moléculas sobre las paredes, promediado en los dos últimos segundos; sigue a la presión en cada ley. Ver › Velocidades de las moléculas muestra sus velocidades en un gráfico. El movimiento no cambia ningún valor: los cálculos y las lecturas son los mismos con él o sin él.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -101,6 +101,7 @@ void HelpTest::helpText_data() {
     QTest::newRow("red bar of the gauges") << 3 << "red bar";
     QTest::newRow("error icon of the molecule box") << 3 << "error icon";
     QTest::newRow("the textbook") << 4 << "chemistry";
+    QTest::newRow("the molar masses of the moving molecules") << 5 << "28 g/mol for gas 1";
 }
 
 void HelpTest::helpText() {
@@ -110,12 +111,12 @@ void HelpTest::helpText() {
     QVERIFY2(Line(*fHelp, line).contains(phrase), qPrintable(Line(*fHelp, line)));
 }
 
-// Five paragraphs of one line each, which the memo wraps, and a final empty line.
+// Six paragraphs of one line each, which the memo wraps, and a final empty line.
 void HelpTest::helpTextLines() {
     Program p;
     const auto& lines = fHelp->memoHelp.Lines;
-    QCOMPARE(lines.size(), std::size_t(6));
-    for (int i = 0; i < 5; ++i) {
+    QCOMPARE(lines.size(), std::size_t(7));
+    for (int i = 0; i < 6; ++i) {
         QVERIFY(!Line(*fHelp, i).isEmpty());
         QVERIFY(!Line(*fHelp, i).contains('\r') && !Line(*fHelp, i).contains('\n'));
     }

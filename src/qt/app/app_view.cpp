@@ -89,7 +89,10 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
     }
     // The zoom's commands join the logic's View menu.
     const QString view = ToQString(gases.mView.Name);
-    if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) zoom_->AddCommands(*menu);
+    if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) {
+        zoom_->AddCommands(*menu);
+        MainWindow().AddViewItems(*menu);
+    }
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }

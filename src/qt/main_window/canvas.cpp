@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "artwork.h"
@@ -15,6 +16,7 @@
 #include "clip_pieces.h"
 #include "dirty_areas.h"
 #include "form.h"
+#include "molecule_motion.h"
 #include "outline.h"
 
 namespace kinetra {
@@ -90,6 +92,45 @@ void Canvas::Refresh() {
     for (const QRect& r : dirty.Areas()) update(r);
 }
 
+void Canvas::UpdateDesigned(const QRect& designed) {
+    if (!designed.isEmpty()) update(zoom_.Rect(designed));
+}
+
+void Canvas::ShowMoving(const MoleculeMotion& motion) {
+    UpdateDesigned(movingBox_);
+    moving_ = &motion;
+    // One pixel outside the box, so that a circle at a wall touches the outline.
+    movingBox_ = QRect(MoleculeMotion::kBoxOrigin - 1, MoleculeMotion::kBoxOrigin - 1,
+                       motion.BoxWidth() + 2, motion.BoxHeight() + 2);
+    UpdateDesigned(movingBox_);
+}
+
+void Canvas::StopMoving() {
+    if (!moving_) return;
+    UpdateDesigned(movingBox_);
+    moving_ = nullptr;
+    movingBox_ = QRect();
+}
+
+void Canvas::MovedOn() { UpdateDesigned(movingBox_); }
+
+void Canvas::PlaceMoved() {
+    moved_.clear();
+    const std::vector<MovingMolecule>& molecules = moving_->Molecules();
+    const double factor = zoom_.Factor();
+    std::size_t k = 0;
+    for (const PaintedRecord& r : painted_) {
+        if (r.bounds.isEmpty() || r.kind != ControlKind::Shape || r.form != Shape::Form::Ellipse)
+            continue;
+        if (k == molecules.size()) break;
+        PaintedRecord m = r;
+        m.bounds.moveTo(int(std::lround(moving_->Left(k) * factor)),
+                        int(std::lround(moving_->Top(k) * factor)));
+        moved_.push_back(m);
+        ++k;
+    }
+}
+
 const QPixmap& Canvas::Picture(const std::string& name, QSize size) {
     const auto key = std::make_pair(name, std::make_pair(size.width(), size.height()));
     auto it = pictures_.find(key);
@@ -120,9 +161,25 @@ void Canvas::paintEvent(QPaintEvent* event) {
     // so the stacking order stays that of ForEachGraphic.
     std::vector<const PaintedRecord*>& circles = circleRun_;
     circles.clear();
-    for (const PaintedRecord& r : painted_) {
+    std::size_t nextMoved = 0;
+    if (moving_) {
+        PlaceMoved();
+        const QRect box = zoom_.Rect(movingBox_);
+        if (dirty.intersects(box)) {
+            const QColor outline = ToQColor(clBlack, palette(), QPalette::WindowText);
+            PaintByClipRect(p, region, box, [this, &p, &box, &outline] {
+                PaintOutline(p, box, zoom_.FontPixels(1), outline);
+            });
+        }
+    }
+    for (const PaintedRecord& still : painted_) {
+        const bool circle = still.kind == ControlKind::Shape && still.form == Shape::Form::Ellipse;
+        const PaintedRecord& r =
+            moving_ && circle && !still.bounds.isEmpty() && nextMoved < moved_.size()
+                ? moved_[nextMoved++]
+                : still;
         if (r.bounds.isEmpty() || !dirty.intersects(r.bounds)) continue;
-        if (r.kind == ControlKind::Shape && r.form == Shape::Form::Ellipse) {
+        if (circle) {
             circles.push_back(&r);
             continue;
         }

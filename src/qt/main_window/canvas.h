@@ -16,6 +16,7 @@
 namespace kinetra {
 
 class Form;
+class MoleculeMotion;
 
 // Paints the form's ForEachGraphic in its order, so a later shape lies above an earlier one.
 // It lies below every control widget of the client area. It paints the records read at the
@@ -34,6 +35,17 @@ public:
     // the design's origin), all of it at once.
     void SetZoom(const Zoom& zoom);
 
+    // Paints the circles where motion's molecules are, the n-th circle of the records at
+    // the n-th molecule, with the box's outline around them; repaints the box's old and new
+    // extent. The motion must outlive the showing.
+    void ShowMoving(const MoleculeMotion& motion);
+    // Paints the circles at their records' places again, without the outline.
+    void StopMoving();
+    // The molecules moved: repaints the box and nothing else.
+    void MovedOn();
+    // The box with its outline, in designed pixels, while moving; empty otherwise.
+    QRect MovingBox() const { return movingBox_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A new palette or pixel ratio gives the circles new looks.
@@ -45,6 +57,10 @@ private:
     const QPixmap& Picture(const std::string& name, QSize size);
     // Paints a rectangle or a picture, within the painter's clip.
     void PaintShape(QPainter& p, const PaintedRecord& r);
+    // The circle records at the molecules' places, for one paint.
+    void PlaceMoved();
+    // Asks Qt to repaint a designed rectangle.
+    void UpdateDesigned(const QRect& designed);
 
     const Form& form_;
     Zoom zoom_;
@@ -54,6 +70,9 @@ private:
     std::vector<const PaintedRecord*> circleRun_;  // reused by each paint
     bool refreshed_ = false;                     // painted_ has been read
     bool firstRefresh_ = true;                   // the next Refresh repaints everything
+    const MoleculeMotion* moving_ = nullptr;
+    QRect movingBox_;                            // designed pixels, outline included
+    std::vector<PaintedRecord> moved_;           // the circles at their molecules' places
 };
 
 }  // namespace kinetra

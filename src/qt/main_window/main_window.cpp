@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -10,6 +12,8 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "molecule_animation.h"
+#include "push_bar.h"
 #include "decimal_separator.h"
 #include "menu_keys.h"
 #include "gases.h"
@@ -18,6 +22,8 @@
 namespace kinetra {
 
 namespace {
+
+constexpr const char* kMovingMolecules = QT_TRANSLATE_NOOP("Kinetra", "Moving Molecules");
 
 bool IsPainted(const Control& c) {
     return c.Kind() == ControlKind::Shape || c.Kind() == ControlKind::Image;
@@ -40,6 +46,9 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom
     canvas_ = new Canvas(form, client_);
     canvas_->SetZoom(zoom_);
     canvas_->setGeometry(zoom_.Rect(0, 0, form.ClientWidth, form.ClientHeight));
+    pushBar_ = new PushBar(client_, form.DecimalSeparator);
+    pushBar_->ApplyZoom(zoom_);
+    animation_ = new MoleculeAnimation(form, *canvas_, *pushBar_, *this);
     for (bool windowed : {false, true}) {
         for (Control* c : form.Controls()) {
             if (IsPainted(*c) || (c->Kind() != ControlKind::Label) != windowed) continue;
@@ -84,6 +93,7 @@ void MainWindowView::LayOut(bool again) {
     for (const auto& b : bindings_) b->ApplyZoom(zoom_);
     canvas_->SetZoom(zoom_);
     canvas_->setGeometry(zoom_.Rect(0, 0, form_.ClientWidth, form_.ClientHeight));
+    pushBar_->ApplyZoom(zoom_);
 }
 
 void MainWindowView::resizeEvent(QResizeEvent* event) {
@@ -112,11 +122,35 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
     }
 }
 
+void MainWindowView::AddViewItems(QMenu& menu) {
+    // The view's own: the logic and its results never depend on whether molecules move. The
+    // access keys that the menu's items took stay theirs.
+    AccessKeys keys;
+    for (const QAction* action : menu.actions()) keys.Mark(action->text());
+    if (!menu.actions().isEmpty()) menu.addSeparator();
+    QAction* moving = menu.addAction(keys.Mark(Translated(kMovingMolecules)));
+    moving->setObjectName(QStringLiteral("mViewMovingMolecules"));
+    moving->setCheckable(true);
+    moving->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M));
+    connect(moving, &QAction::toggled, this, [this](bool on) { animation_->SetOn(on); });
+}
+
+void MainWindowView::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    animation_->WindowChanged();
+}
+
+void MainWindowView::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    animation_->WindowChanged();
+}
+
 void MainWindowView::Sync() {
     SyncBindings(bindings_);
     descriptions_->Update();
     canvas_->Refresh();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
+    animation_->Sync();
 }
 
 void MainWindowView::closeEvent(QCloseEvent* event) {
@@ -131,6 +165,7 @@ void MainWindowView::changeEvent(QEvent* event) {
         dispatcher_.Dispatch([&form] { form.DecimalSeparator = SystemDecimalSeparator(); });
     }
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) animation_->WindowChanged();
 }
 
 }  // namespace kinetra

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMenu>
 
 #include <memory>
 
@@ -15,7 +16,9 @@ namespace kinetra {
 
 class Canvas;
 class MenuItem;
-class TfGases;
+class MoleculeAnimation;
+class PushBar;
+
 
 class MainWindowView : public QMainWindow, public View {
 public:
@@ -46,6 +49,11 @@ public:
 
     QWidget* Client() const { return client_; }
     Canvas* PaintArea() const { return canvas_; }
+    // Adds the view's own items to the end of the View menu: Moving Molecules.
+    void AddViewItems(QMenu& menu);
+    // The moving molecules and the bar of their push, which View › Moving Molecules turns on.
+    MoleculeAnimation& Animation() const { return *animation_; }
+    PushBar& Push() const { return *pushBar_; }
 
 protected:
     // The logic decides: closing the main window ends the application, which the
@@ -55,9 +63,13 @@ protected:
     void changeEvent(QEvent* event) override;
     // A full-screen window keeps its content centred as the screen's size arrives.
     void resizeEvent(QResizeEvent* event) override;
+    // Shown, hidden or minimised, the window starts or stops the molecules' frames.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildMenu(MenuItem& mainMenu);
+
     // Places the canvas and every control at the zoom, centred when full screen; again
     // places them even where the origin stays.
     void LayOut(bool again);
@@ -66,6 +78,8 @@ private:
     Dispatcher& dispatcher_;
     QWidget* client_;
     Canvas* canvas_;
+    PushBar* pushBar_;
+    MoleculeAnimation* animation_ = nullptr;
     Bindings bindings_;
     std::unique_ptr<LiveDescriptions> descriptions_;
     WindowPresence presence_;

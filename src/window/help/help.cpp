@@ -9,7 +9,7 @@ TfHelp* fHelp = nullptr;
 
 namespace {
 
-// Five paragraphs, one line each (the memo wraps them), and a final empty line.
+// Six paragraphs, one line each (the memo wraps them), and a final empty line.
 constexpr const char* kHelpLines[] = {
     KT_TEXT("Kinetra", "Kinetra is a chemistry application about the ideal gas laws. It "
                        "calculates the value of the gas properties (volume, pressure, "
@@ -59,6 +59,18 @@ constexpr const char* kHelpLines[] = {
                        "buttons. For details, see a chemistry book, for example a general "
                        "chemistry textbook: its broad coverage, its many exercises and its "
                        "examples of chemistry in everyday life make it a good companion."),
+
+    KT_TEXT("Kinetra", "View \u203a Moving Molecules sets the molecules moving: each circle "
+                       "flies in a straight line and bounces off the walls of the box, which is "
+                       "then outlined. Their speeds follow the temperature as the "
+                       "Maxwell\u2013" "Boltzmann distribution says, for a molar mass of 28 g/mol "
+                       "for gas 1 (blue, as nitrogen) and 44 g/mol for gas 2 (green, as carbon "
+                       "dioxide): the heavier green molecules are slower. The thin bar beside the "
+                       "barometer shows the push of the molecules on the walls, averaged over the "
+                       "last two seconds; it follows the pressure in every law. View \u203a "
+                       "Molecule Speeds shows their speeds as a chart. The motion changes no "
+                       "value: the calculations and the read-outs are the same with it or "
+                       "without it."),
 
     "",
 };

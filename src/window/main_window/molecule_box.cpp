@@ -24,17 +24,16 @@ struct Gas {
 constexpr Gas kGas1{20, clBlue};
 constexpr Gas kGas2{30, clLime};
 
-// The box height d, or a value beyond any drawable box for a volume that gives none. A
-// negative volume has no square root, and a side too long for int64 is too large anyway.
+}  // namespace
+
+// A negative volume has no square root, and a side too long for int64 is too large anyway.
 // d stays 64-bit so that a huge box can never wrap round into a drawable size.
-std::int64_t BoxHeight(double volume) {
+std::int64_t MoleculeBox::BoxHeight(double volume) {
     const double area = Mul(Div(volume, 100.0), kAreaPer100Litres);
     if (area < 0.0) return -1;
     const double side = Sqrt(Mul(area, 0.5));
     return side < 1e15 ? Round(side) : std::numeric_limits<std::int64_t>::max();
 }
-
-}  // namespace
 
 void MoleculeBox::MakeMolecule(std::unique_ptr<Shape>& circle, int gas, std::uint64_t serial) {
     const Gas& g = gas == 1 ? kGas1 : kGas2;

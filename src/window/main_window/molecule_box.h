@@ -18,6 +18,10 @@ public:
     // overflow is the window's picture shown in the box's place.
     explicit MoleculeBox(Image& overflow) : overflow_(overflow) {}
 
+    // The box's height d in pixels for a volume (L), its width being 2d; a value beyond any
+    // drawable box (−1, or the largest int64) for a volume that gives none.
+    static std::int64_t BoxHeight(double volume);
+
     // Scatters the circles over a box sized by the volume (L), or shows the overflow picture.
     // lastMolecule1 and lastMolecule2 are the caller's: the last index of each gas's circles
     // drawn before, and drawn now on return.

@@ -6,6 +6,7 @@
 #include <numbers>
 #include <utility>
 
+#include "checked.h"
 #include "constants.h"
 #include "speed_distribution.h"
 
@@ -43,6 +44,10 @@ double FromCircle(int offset, int size, int length, double uniform) {
 }
 
 }  // namespace
+
+std::int64_t PushBarHeight(double kPa) {
+    return Round(Mul(Div(Div(kPa, KilopascalsPerAtmosphere), 5.0), 250.0));
+}
 
 MoleculeMotion::MoleculeMotion(std::uint32_t seed) : random_(seed) {}
 

@@ -10,12 +10,17 @@
 
 namespace kinetra {
 
+// The height in pixels of a bar for a push in kPa on the barometer's scale (50 pixels per
+// atm), rounded as the barometer's bar is; above 250 the bar stands above its scale.
+std::int64_t PushBarHeight(double kPa);
+
 // A circle of the still picture: its gas (1 or 2), its size and its top-left corner, in
 // designed pixels of the window.
 struct PlacedCircle {
     int gas;
     int size;
     int left, top;
+    friend bool operator==(const PlacedCircle&, const PlacedCircle&) = default;
 };
 
 struct MovingMolecule {

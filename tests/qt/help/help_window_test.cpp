@@ -52,8 +52,8 @@ void HelpWindowTest::controls() {
     QCOMPARE(m->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(m->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    // Five paragraphs and a final empty line.
-    QCOMPARE(m->document()->blockCount(), 6);
+    // Six paragraphs and a final empty line.
+    QCOMPARE(m->document()->blockCount(), 7);
     QCOMPARE(m->document()->lastBlock().text(), QString());
     // toPlainText() would give the no-break spaces as plain ones.
     QVERIFY(m->document()->toRawText().contains(QString::fromUtf8("\"8.314\u00a0kPa·L·mol⁻¹·K⁻¹\"")));
