@@ -25,6 +25,7 @@
 #include <random>
 
 #include "action_arguments.h"
+#include "readable_colours.h"
 #include "action_guard.h"
 #include "drift.h"
 #include "slider_handle.h"
@@ -503,9 +504,12 @@ QString GuiEventsTest::mismatch() const {
             const auto& label = static_cast<const Label&>(*c);
             const auto* shown = static_cast<QLabel*>(widget);
             if (shown->text() != q(label.Caption)) return name(*c) + "caption differs";
-            const QColor want = label.FontColor.role == Color::Role::Rgb
-                                    ? QColor(label.FontColor.r, label.FontColor.g, label.FontColor.b)
-                                    : QApplication::palette(shown).color(QPalette::WindowText);
+            // A colour of its own is shown as dark or light as reading on the window needs.
+            const QColor want =
+                label.FontColor.role == Color::Role::Rgb
+                    ? ReadableOn(QColor(label.FontColor.r, label.FontColor.g, label.FontColor.b),
+                                 QApplication::palette().color(QPalette::Window), 4.5)
+                    : QApplication::palette(shown).color(QPalette::WindowText);
             if (ShownTextColour(*shown) != want) {
                 return name(*c) + "colour " + ShownTextColour(*shown).name() + ", holds " + want.name();
             }

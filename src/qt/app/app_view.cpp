@@ -22,6 +22,7 @@
 #include "help_window.h"
 #include "main_window.h"
 #include "measurements.h"
+#include "readable_colours.h"
 #include "refusal_balloon.h"
 #include "slider_track_style.h"
 #include "tick_band_style.h"
@@ -43,6 +44,7 @@ bool UseStyle(const QString& name) {
 
 void PrepareToolkit() {
     UseStyle(QStringLiteral("Fusion"));
+    KeepSelectionReadable();
     // The layouts were drawn for a compact face; where the condensed sans face is installed
     // it keeps the captions close to their designed widths.
     QFont font = QApplication::font();

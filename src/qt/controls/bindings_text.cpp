@@ -21,6 +21,8 @@ namespace kinetra {
 
 namespace {
 
+constexpr double kTextContrast = 4.5;  // the least that text needs against its background
+
 class LabelBinding final : public Binding<Label, QLabel> {
     static constexpr Qt::Alignment kAlignment = Qt::AlignLeft | Qt::AlignTop;
     static constexpr int kHintRoom = 2000;  // pixels: the room QLabel lays a caption out in
@@ -50,12 +52,25 @@ private:
     }
     void SyncOwn() override {
         if (ShowText(Translated(c_.Caption))) Refit();
-        // Without a colour of its own the label follows the application's text colour.
+        // Without a colour of its own the label follows the application's text colour. A colour
+        // of its own (red for a value beyond its slider) is darkened or lightened until it
+        // reads on the desktop's window, and the label is framed too, so that colour is not
+        // the only sign.
         std::optional<QColor> colour;
+        const bool marked = c_.FontColor.role == Color::Role::Rgb;
         if (c_.FontColor.role != Color::Role::Default) {
             colour = ToQColor(c_.FontColor, w_->palette(), QPalette::WindowText);
         }
+        if (marked) {
+            colour = ReadableOn(*colour, QApplication::palette().color(QPalette::Window),
+                                kTextContrast);
+        }
         ShowColour(*w_, QPalette::WindowText, colour);
+        const QFrame::Shape shape = marked ? QFrame::Box : QFrame::NoFrame;
+        if (w_->frameShape() != shape) {
+            w_->setFrameShape(shape);
+            Refit();
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "canvas.h"
+#include "focus_frame.h"
 #include "molecule_animation.h"
 #include "push_bar.h"
 #include "decimal_separator.h"
@@ -58,6 +59,7 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom
     ApplyTabOrder(bindings_);
     NameWidgets(*this);
     ExposeControls(form, *client_);
+    new FocusFrame(client_);
     descriptions_ = std::make_unique<LiveDescriptions>(form, *client_);
     descriptions_->Update();
 

@@ -87,6 +87,64 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio) {
+    if (ContrastRatio(colour, background) >= ratio) return colour;
+    const QColor end = ReadableTextOn(background);
+    QColor mixed = end;
+    // In hundredths: a share of the end colour the eye cannot tell from the next.
+    for (int share = 1; share <= 100; ++share) {
+        const auto mix = [share](int from, int to) {
+            return from + ((to - from) * share + (to > from ? 50 : -50)) / 100;
+        };
+        mixed = QColor(mix(colour.red(), end.red()), mix(colour.green(), end.green()),
+                       mix(colour.blue(), end.blue()));
+        if (ContrastRatio(mixed, background) >= ratio) break;
+    }
+    return mixed;
+}
+
+namespace {
+
+constexpr double kTextContrast = 4.5;
+
+// Sets the selection colour again after each change of the application's palette; the change
+// that this makes finds the colour readable and stops there.
+class SelectionKeeper final : public QObject {
+public:
+    using QObject::QObject;
+    void Apply() {
+        QPalette p = QApplication::palette();
+        bool changed = false;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor back = p.color(group, QPalette::Highlight);
+            const QColor readable =
+                ReadableOn(back, p.color(group, QPalette::HighlightedText), kTextContrast);
+            if (readable != back) {
+                p.setColor(group, QPalette::Highlight, readable);
+                changed = true;
+            }
+        }
+        if (changed) QApplication::setPalette(p);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) Apply();
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepSelectionReadable() {
+    static SelectionKeeper* keeper = nullptr;
+    if (!keeper) {
+        keeper = new SelectionKeeper(qApp);
+        qApp->installEventFilter(keeper);
+    }
+    keeper->Apply();
+}
+
 QColor ReadableTextOn(const QColor& background) {
     return ContrastRatio(background, Qt::black) >= ContrastRatio(background, Qt::white)
                ? QColor(Qt::black)

@@ -17,6 +17,15 @@ double RelativeLuminance(const QColor& colour);
 // The WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// colour itself when it reaches ratio against background; otherwise colour mixed with black
+// (on a light background) or white (on a dark one), by the least share that reaches it.
+QColor ReadableOn(const QColor& colour, const QColor& background, double ratio);
+
+// Keeps the application's selection colour (selected rows and items, the menu's highlight)
+// dark or light enough for the selected text on it to read at 4.5:1, now and whenever the
+// desktop's palette changes; every other colour stays the desktop's.
+void KeepSelectionReadable();
+
 // Black or white, whichever stands out more on background.
 QColor ReadableTextOn(const QColor& background);
 

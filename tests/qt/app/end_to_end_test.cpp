@@ -111,7 +111,8 @@ void EndToEndTest::lessonSteps() {
 
     QCOMPARE(f->readOutTexts(), readOuts);
 
-    const QColor red(255, 0, 0);
+    // Red darkened to 4.5:1 on Fusion's window, #efefef (4.55:1 by the WCAG formula).
+    const QColor red(0xdb, 0, 0);
     const QColor normal = f->view->MainWindow().Client()->palette().color(QPalette::WindowText);
     QVERIFY(normal != red);
     QStringList shownRed;

@@ -181,11 +181,16 @@ void BindingsTest::labelColour() {
     const QColor normal = l->palette().color(QPalette::WindowText);
     label.FontColor = Rgb(255, 0, 0);
     sync();
-    QCOMPARE(l->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 0, 0));
-    QCOMPARE(l->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 0, 0));
+    // Darkened until it reads on Fusion's window, #efefef: 4.55:1 by the WCAG formula, where
+    // pure red has 3.48:1; and framed, so that colour is not the only sign.
+    const QColor readableRed(0xdb, 0, 0);
+    QCOMPARE(l->palette().color(QPalette::Active, QPalette::WindowText), readableRed);
+    QCOMPARE(l->palette().color(QPalette::Inactive, QPalette::WindowText), readableRed);
+    QCOMPARE(l->frameShape(), QFrame::Box);
     label.FontColor = clDefault;
     sync();
     QCOMPARE(l->palette().color(QPalette::WindowText), normal);
+    QCOMPARE(l->frameShape(), QFrame::NoFrame);
     QVERIFY(!l->testAttribute(Qt::WA_SetPalette));
 }
 

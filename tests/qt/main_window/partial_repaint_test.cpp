@@ -132,6 +132,8 @@ void PartialRepaintTest::screenEqualsFullRepaint() {
 // An update in which nothing changed asks Qt to repaint nothing at all.
 void PartialRepaintTest::unchangedWindowRepaintsNothing() {
     QVERIFY(f->showMain());
+    // The caret of the focused read-out blinks by a timer of its own, which is no update.
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
     QCoreApplication::processEvents();
     int paints = 0;
     struct PaintCounter : QObject {

@@ -1,0 +1,85 @@
+// The focus frame: it follows the focus within its area, and the framed widget's moves.
+#include "focus_frame.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPainter>
+
+#include "readable_colours.h"
+
+namespace kinetra {
+
+namespace {
+
+constexpr double kNonTextContrast = 3.0;  // the least that a focus indicator needs
+
+}  // namespace
+
+FocusFrame::FocusFrame(QWidget* area) : QWidget(area->window()), area_(area) {
+    setObjectName(QStringLiteral("focusFrame"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { Follow(now); });
+}
+
+QColor FocusFrame::Colour() const {
+    const QPalette& p = area_->palette();
+    return ReadableOn(p.color(QPalette::Highlight), p.color(QPalette::Window), kNonTextContrast);
+}
+
+void FocusFrame::Follow(QWidget* focused) {
+    if (framed_) framed_->removeEventFilter(this);
+    framed_ = focused && focused != this && area_->isAncestorOf(focused) ? focused : nullptr;
+    if (!framed_) {
+        hide();
+        return;
+    }
+    framed_->installEventFilter(this);
+    Place();
+}
+
+void FocusFrame::Place() {
+    if (!framed_ || !framed_->isVisible()) {
+        hide();
+        return;
+    }
+    const int out = kGap + kWidth;
+    const QPoint at = framed_->mapTo(parentWidget(), QPoint(0, 0));
+    const QRect place = QRect(at, framed_->size()).adjusted(-out, -out, out, out);
+    if (geometry() != place) setGeometry(place);
+    if (isHidden()) {
+        raise();
+        show();
+    }
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == framed_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            Place();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    const QColor c = Colour();
+    // Four bands rather than a stroked rectangle: exact pixels at every zoom.
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), kWidth), c);
+    painter.fillRect(QRect(r.left(), r.bottom() - kWidth + 1, r.width(), kWidth), c);
+    painter.fillRect(QRect(r.left(), r.top(), kWidth, r.height()), c);
+    painter.fillRect(QRect(r.right() - kWidth + 1, r.top(), kWidth, r.height()), c);
+}
+
+}  // namespace kinetra

@@ -1,0 +1,40 @@
+// A focus indicator that every pupil sees: a 2-pixel frame around the focused control.
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QWidget>
+
+namespace kinetra {
+
+// A frame drawn around whichever widget inside area has the keyboard focus, 2 pixels wide,
+// 1 pixel clear of it, in the desktop's highlight colour brought to at least 3:1 against the
+// area's background. It takes no focus and no clicks, and hides while the focus is elsewhere.
+class FocusFrame final : public QWidget {
+    Q_OBJECT  // found by its class
+
+public:
+    static constexpr int kWidth = 2;  // pixels of the frame
+    static constexpr int kGap = 1;    // pixels between the control and the frame
+
+    // Lies in area's window, above area, so that it is none of area's children.
+    explicit FocusFrame(QWidget* area);
+
+    // The frame's colour on the area's present palette.
+    QColor Colour() const;
+    // The widget framed now; null while the frame is hidden.
+    QWidget* Framed() const { return framed_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Follow(QWidget* focused);
+    void Place();
+
+    QWidget* area_;
+    QPointer<QWidget> framed_;
+};
+
+}  // namespace kinetra

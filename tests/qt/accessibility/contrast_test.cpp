@@ -1,0 +1,106 @@
+// The contrast of what the program shows, from the colours it paints with, on a light and on a
+// dark desktop: every text at least 4.5:1 against its background, the focus frame at least
+// 3:1, and a label in red for a value beyond its slider framed as well.
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+#include "app_view.h"
+#include "dark_palette.h"
+#include "focus_frame.h"
+#include "pupil_actions.h"
+#include "readable_colours.h"
+#include "view_fixture.h"
+
+namespace {
+
+constexpr double kText = 4.5;     // text against its background
+constexpr double kGraphic = 3.0;  // a frame or line against what lies around it
+
+}  // namespace
+
+class ContrastTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        kinetra::PrepareToolkit();
+        light = QApplication::palette();
+    }
+    void cleanup() {
+        f.reset();
+        QApplication::setPalette(light);
+    }
+    void table_data();
+    void table();
+
+private:
+    QPalette light;
+    std::optional<ViewFixture> f;
+};
+
+void ContrastTest::table_data() {
+    QTest::addColumn<bool>("dark");
+    for (bool dark : {false, true}) {
+        QTest::newRow(dark ? "dark desktop" : "light desktop") << dark;
+    }
+}
+
+// One row per desktop; each pair is printed with its figure, the table of the closing note.
+void ContrastTest::table() {
+    QFETCH(bool, dark);
+    if (dark) QApplication::setPalette(DarkPalette());
+    f.emplace();
+    QVERIFY(f->showMain());
+    // A value beyond its slider (285.8 L): the volume's label turns red; the pressure awaits
+    // nothing, its read-out is current.
+    for (const char* step : {"pick Volume", "key tbTemperature End", "click rbBoyle",
+                             "key tbPressure Home"}) {
+        pupil::Act(*f, QString::fromLatin1(step));
+    }
+    auto* red = f->widget<QLabel>("laVolume");
+    QVERIFY(red->frameShape() == QFrame::Box);  // not colour alone
+    QVERIFY(f->widget<QLabel>("laPressure")->frameShape() == QFrame::NoFrame);
+
+    const QPalette app = QApplication::palette();
+    const QColor window = app.color(QPalette::Window);
+    auto* readOut = f->widget<QLineEdit>("edVolume");
+    auto* frame = f->mainWindow()->findChild<kinetra::FocusFrame*>();
+    QVERIFY(frame);
+    // The frame goes round the focused control, clear of it.
+    QWidget* slider = f->widget("tbPressure");
+    QApplication::setActiveWindow(f->mainWindow());
+    slider->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(frame->Framed(), slider);
+    QVERIFY(frame->isVisible());
+    QCOMPARE(frame->geometry(),
+             QRect(slider->mapTo(f->mainWindow(), QPoint(0, 0)), slider->size())
+                 .adjusted(-3, -3, 3, 3));
+    struct Pair {
+        const char* what;
+        QColor colour, background;
+        double least;
+    };
+    const Pair pairs[] = {
+        {"caption on the window", app.color(QPalette::WindowText), window, kText},
+        {"label beyond its slider", red->palette().color(QPalette::WindowText), window, kText},
+        {"read-out", readOut->palette().color(QPalette::Text),
+         readOut->palette().color(QPalette::Base), kText},
+        {"button text", app.color(QPalette::ButtonText), app.color(QPalette::Button), kText},
+        {"selected row or menu entry", app.color(QPalette::HighlightedText),
+         app.color(QPalette::Highlight), kText},
+        {"focus frame on the window", frame->Colour(), window, kGraphic},
+    };
+    for (const Pair& p : pairs) {
+        const double ratio = kinetra::ContrastRatio(p.colour, p.background);
+        qInfo("%s, %s: %s on %s, %.2f:1", QTest::currentDataTag(), p.what,
+              qPrintable(p.colour.name()), qPrintable(p.background.name()), ratio);
+        QVERIFY2(ratio >= p.least, p.what);
+    }
+}
+
+QTEST_MAIN(ContrastTest)
+#include "contrast_test.moc"
