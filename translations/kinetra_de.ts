@@ -172,10 +172,6 @@
         <translation>über der Skala, mehr als %1</translation>
     </message>
     <message>
-        <source>%1 or below</source>
-        <translation>%1 oder weniger</translation>
-    </message>
-    <message>
         <source>cannot be drawn</source>
         <translation>kann nicht gezeichnet werden</translation>
     </message>

@@ -172,10 +172,6 @@
         <translation>por encima de la escala, más de %1</translation>
     </message>
     <message>
-        <source>%1 or below</source>
-        <translation>%1 o menos</translation>
-    </message>
-    <message>
         <source>cannot be drawn</source>
         <translation>no se puede dibujar</translation>
     </message>

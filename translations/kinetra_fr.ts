@@ -172,10 +172,6 @@
         <translation>au-dessus de l’échelle, plus de %1</translation>
     </message>
     <message>
-        <source>%1 or below</source>
-        <translation>%1 ou moins</translation>
-    </message>
-    <message>
         <source>cannot be drawn</source>
         <translation>impossible à dessiner</translation>
     </message>

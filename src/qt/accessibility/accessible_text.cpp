@@ -72,10 +72,6 @@ void NameOne(QWidget& w) {
     if (!name.isEmpty()) w.setAccessibleName(name);
 }
 
-QString Text(double value, const std::string& separator) {
-    return QString::fromStdString(FloatToText(value, separator));
-}
-
 QString Circles(std::size_t count, int gas) {
     const char* one = gas == 1 ? QT_TRANSLATE_NOOP("Kinetra", "%1 blue circle (gas 1)")
                                : QT_TRANSLATE_NOOP("Kinetra", "%1 green circle (gas 2)");
@@ -90,13 +86,11 @@ std::size_t VisibleCount(const std::vector<std::unique_ptr<Shape>>& circles) {
     return n;
 }
 
-// An empty bar reads as the bottom mark, which the value may lie below.
+// The exact reading, and a bar above its scale said as such.
 QString BarReading(const Shape& bar, const QString& reading, const QString& over) {
-    if (bar.Brush == clRed) {
-        return QCoreApplication::translate("Kinetra", "above the scale, over %1").arg(over);
-    }
-    return bar.Height <= 0 ? QCoreApplication::translate("Kinetra", "%1 or below").arg(reading)
-                           : reading;
+    if (bar.Brush != clRed) return reading;
+    return reading + QStringLiteral(", ") +
+           QCoreApplication::translate("Kinetra", "above the scale, over %1").arg(over);
 }
 
 }  // namespace
@@ -137,20 +131,19 @@ void ExposeControls(const TfGases& form, QWidget& client) {
 }
 
 QString CanvasDescription(const TfGases& form) {
-    const std::string& sep = form.DecimalSeparator;
     const QString box =
         form.imVOverflow.Visible
             ? QCoreApplication::translate("Kinetra", "cannot be drawn")
             : Circles(VisibleCount(form.Molecules1()), 1) + QStringLiteral(", ") +
                   Circles(VisibleCount(form.Molecules2()), 2);
 
-    // The frames are 250 pixels for 1250 °C and for 5 atm.
-    const int celsius = 5 * form.shT.Height - 250;
-    const QString thermometer =
-        QStringLiteral("%1 \u00b0C (%2 K)").arg(celsius).arg(Text(celsius + ZeroCelsius, sep));
-    const double atm = form.shP.Height / 50.0;
-    const QString barometer =
-        QStringLiteral("%1 atm (%2 kPa)").arg(Text(atm, sep), Text(atm * KilopascalsPerAtmosphere, sep));
+    // The values as the read-outs show them, not as the bars' pixels round them.
+    const QString thermometer = QStringLiteral("%1 \u00b0C (%2 K)")
+                                    .arg(ToQString(form.edTemperatureC.Text),
+                                         ToQString(form.edTemperature.Text));
+    const QString barometer = QStringLiteral("%1 atm (%2 kPa)")
+                                  .arg(ToQString(form.edPressureATM.Text),
+                                       ToQString(form.edPressure.Text));
 
     return QCoreApplication::translate("Kinetra",
                                        "Molecule box: %1. Thermometer: %2. Barometer: %3.")

@@ -24,7 +24,8 @@ void NameWidgets(QWidget& root);
 void ExposeControls(const TfGases& form, QWidget& client);
 
 // The molecule box and the two gauges in words, read from the shapes as they will be painted:
-// the circles of each gas, and each bar at 5 °C or 0.02 atm per pixel, or above its scale.
+// the circles of each gas, the temperature and the pressure as their read-outs show them, and
+// a bar above its scale.
 QString CanvasDescription(const TfGases& form);
 
 // Keeps the descriptions that follow the window's state current: the canvas's, and a note on

@@ -71,7 +71,11 @@ void AboutNotice::Sync() {
     const QString title = Translated(notifier_.Title);
     if (title_->text() != title) title_->setText(title);
     const QString text = DisplayText(notifier_.Text);
-    if (text_->text() != text) text_->setText(text);
+    if (text_->text() != text) {
+        text_->setText(text);
+        // Screen readers read a window's description with its name as it opens.
+        setAccessibleDescription(text);
+    }
     // Nothing moves the notice: it shows at the screen's top-left corner each time.
     presence_.Sync(*this, notifier_.Visible, notifier_.ShowCount,
                    [](QWidget& notice) { notice.move(0, 0); });

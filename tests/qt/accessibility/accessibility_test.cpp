@@ -34,6 +34,7 @@ private slots:
     void everyWidgetIsNamed();
     void names_data();
     void names();
+    void aboutTextIsItsDescription();
     void canvasDescription_data();
     void canvasDescription();
     void redLabelIsSpokenOnItsSlider();
@@ -146,6 +147,17 @@ void AccessibilityTest::names() {
     QCOMPARE(AccessibleText(anyWidget(object), QAccessible::Name), name);
 }
 
+// The About notice's text is its description, which screen readers read as it opens.
+void AccessibilityTest::aboutTextIsItsDescription() {
+    QVERIFY(f->showMain());
+    f->dispatch([this] { f->gases().mHelpAbout.Click(); });
+    const QString description =
+        AccessibleText(&f->view->Notice(), QAccessible::Description);
+    QVERIFY2(description.startsWith("Chemistry: Determination of gas properties"),
+             qPrintable(description));
+    QVERIFY(description.contains("Version 1.0"));
+}
+
 void AccessibilityTest::canvasDescription_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("description");
@@ -157,22 +169,25 @@ void AccessibilityTest::canvasDescription_data() {
         << QStringList{"pick Volume", "key tbGas2 PgUp", "key tbTemperature PgUp",
                        "key tbPressure PgUp"}
         << "Molecule box: 90 blue circles (gas 1), 20 green circles (gas 2). Thermometer: 10 °C "
-           "(283.15 K). Barometer: 1.1 atm (111.4575 kPa).";
-    // 2894.341 kPa; the thermometer reads 5 °C a pixel, so 702 °C shows as 700 °C.
+           "(283.15 K). Barometer: 1.1 atm (111.458 kPa).";
+    // 3.57 mol · 8.314 · 975.15 K / 10 L = 2894.3408 kPa, 28.56 atm: exact, though the
+    // thermometer's bar has 5 °C a pixel.
     QTest::newRow("calculated pressure above the scale")
         << QStringList{"pick Pressure", "key tbVolume Home", "key tbTemperature End",
                        "key tbGas1 End", "key tbGas2 End", "press btCalc"}
         << "Molecule box: 200 blue circles (gas 1), 157 green circles (gas 2). Thermometer: "
-           "700 °C (973.15 K). Barometer: above the scale, over 5 atm.";
+           "702 °C (975.15 K). Barometer: 28.56 atm (2894.341 kPa), above the scale, over 5 atm.";
     QTest::newRow("calculated temperature above the scale, no gas 2")
         << QStringList{"pick Temperature", "key tbVolume End", "key tbPressure End",
                        "key tbGas1 Home", "key tbGas2 Home", "press btCalc"}
-        << "Molecule box: 45 blue circles (gas 1), 0 green circles (gas 2). Thermometer: above "
-           "the scale, over 1000 °C. Barometer: 2.24 atm (226.968 kPa).";
+        << "Molecule box: 45 blue circles (gas 1), 0 green circles (gas 2). Thermometer: "
+           "4580.09 °C (4853.244 K), above the scale, over 1000 °C. Barometer: 2.24 atm "
+           "(226.968 kPa).";
+    // 0.28 atm · 101.325 = 28.371 kPa at the pressure slider's lowest position.
     QTest::newRow("calculated volume of 285.8 L, beyond the box")
         << QStringList{"pick Volume", "key tbTemperature End", "key tbPressure Home",
                        "press btCalc"}
-        << "Molecule box: cannot be drawn. Thermometer: 700 °C (973.15 K). Barometer: 0.28 atm "
+        << "Molecule box: cannot be drawn. Thermometer: 702 °C (975.15 K). Barometer: 0.28 atm "
            "(28.371 kPa).";
 }
 
