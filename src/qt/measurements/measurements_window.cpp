@@ -21,6 +21,7 @@
 
 #include "bindings.h"
 #include "file_saving.h"
+#include "focus_frame.h"
 #include "gases.h"
 #include "measurement_cells.h"
 #include "measurement_model.h"
@@ -167,6 +168,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addLayout(buttons);
+    new FocusFrame(this);  // round the table or the button that has the focus
 
     TfMeasurements& f = form_;
     Dispatcher& d = dispatcher_;

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "focus_frame.h"
 #include "diagram.h"
 #include "diagram_window.h"
 #include "file_saving.h"
@@ -205,6 +206,10 @@ void MeasurementsWindowTest::keyboardLeavesAndCloses() {
     QCOMPARE(QApplication::focusWidget(), table);
     QTest::keyClick(table, Qt::Key_Tab);
     QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    // A frame everyone sees goes round the focused button.
+    auto* frame = window().findChild<FocusFrame*>();
+    QVERIFY(frame && frame->isVisible());
+    QCOMPARE(frame->Framed(), QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QVERIFY(!m().Visible);
     QTRY_VERIFY(window().isHidden());
