@@ -8,8 +8,6 @@
 #include <vector>
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -39,33 +37,6 @@ private:
     void SyncOwn() override { ShowText(Translated(c_.Caption)); }
 };
 
-// Tab into a group of radio buttons lands on the checked one, as on the usual desktops; Qt
-// would land on whichever button comes first in the chain.
-class CheckedTakesTab final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn) return false;
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        auto* button = qobject_cast<QRadioButton*>(watched);
-        if (!button || button->isChecked() ||
-            (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)) {
-            return false;
-        }
-        for (QRadioButton* other : button->parentWidget()->findChildren<QRadioButton*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            if (other->autoExclusive() && other->isChecked() && other->isEnabled() &&
-                other->isVisible()) {
-                other->setFocus(reason);
-                break;
-            }
-        }
-        return false;
-    }
-};
-
 class RadioBinding final : public Binding<RadioButton, QRadioButton> {
 public:
     RadioBinding(RadioButton& c, QWidget* parent, Dispatcher& d)
@@ -74,7 +45,6 @@ public:
         // one, among which the arrow keys move and choose. The logic still owns the group's
         // rule: the update after each action checks and unchecks the widgets as it says.
         w_->setAutoExclusive(true);
-        w_->installEventFilter(new CheckedTakesTab(w_));
         // A click on the checked button changes nothing; only a newly checked one is news for
         // the logic.
         Forward(d, &QRadioButton::clicked, [](RadioButton& radio, QRadioButton& w) {
@@ -94,6 +64,12 @@ private:
             if (lastChecked) w_->setAutoExclusive(false);
             w_->setChecked(c_.Checked());
             if (lastChecked) w_->setAutoExclusive(true);
+        }
+        // Tab into the group lands on the checked button, as on the usual desktops; Qt would
+        // land on whichever comes first in the chain. The others take a click or an arrow.
+        if (c_.TabStop) {
+            const Qt::FocusPolicy policy = c_.Checked() ? Qt::StrongFocus : Qt::ClickFocus;
+            if (w_->focusPolicy() != policy) w_->setFocusPolicy(policy);
         }
     }
 };

@@ -272,11 +272,16 @@ void MainWindowTest::tabChain() {
     } while (w != start);
     QCOMPARE(chain, order);
 
+    // The law buttons are one stop, the checked one's; the others take a click or an arrow.
     QStringList tabStops;
     for (const QString& name : chain) {
         if (f->widget(name.toLatin1())->focusPolicy() & Qt::TabFocus) tabStops << name;
     }
-    QCOMPARE(tabStops, designed::TabOrder(true));
+    QStringList expected = designed::TabOrder(true);
+    for (const char* unchecked : {"rbBoyle", "rbAmontons", "rbCharles", "rbAvogadro"}) {
+        expected.removeOne(QLatin1String(unchecked));
+    }
+    QCOMPARE(tabStops, expected);
 }
 
 // With every control enabled, the Tab key itself walks the tab stops and nothing else.
