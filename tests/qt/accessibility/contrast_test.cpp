@@ -57,8 +57,8 @@ void ContrastTest::table() {
     QVERIFY(f->showMain());
     // A value beyond its slider (285.8 L): the volume's label turns red; the pressure awaits
     // nothing, its read-out is current.
-    for (const char* step : {"pick Volume", "key tbTemperature End", "click rbBoyle",
-                             "key tbPressure Home"}) {
+    for (const char* step : {"pick Volume", "key tbTemperature End", "key tbPressure Home",
+                             "press btCalc"}) {
         pupil::Act(*f, QString::fromLatin1(step));
     }
     auto* red = f->widget<QLabel>("laVolume");

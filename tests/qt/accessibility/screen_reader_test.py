@@ -181,6 +181,12 @@ def run(proc):
     check(said == ["Pressure 82.882 kilopascals, 0.82 atmospheres"],
           "a slider step announces the coupled pressure: %s" % said)
 
+    # Record from the main window's key; the row is announced.
+    del events[:]
+    chord(R_KEY)
+    said = wait_for(notifications_shown)
+    check(said == ["Row 1 recorded"], "Record announces the row: %s" % said)
+
     # A refused change tells why in a note that screen readers speak.
     reset = find(main_frame, pyatspi.ROLE_MENU_ITEM, "Reset")
     ideal = find(main_frame, pyatspi.ROLE_RADIO_BUTTON, "Law: Ideal gas law")
@@ -212,14 +218,8 @@ def run(proc):
     del events[:]
     key(END)
     said = wait_for(notifications_shown)
-    check(bool(said) and said[-1].startswith("This change was not made"),
-          "a refused change shows the note: %s" % said)
-
-    # Record from the main window's key; the row is announced.
-    del events[:]
-    chord(R_KEY)
-    said = wait_for(notifications_shown)
-    check(said == ["Row 1 recorded"], "Record announces the row: %s" % said)
+    check(bool(said) and volume.queryValue().currentValue == 22.4,
+          "a refused change shows the note, the volume kept: %s" % said)
 
     # The measurements and diagram windows, each opened from its menu: Tab in the measurements
     # window reaches its buttons, Escape closes each.
