@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -240,7 +242,16 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
             if (reason != Qt::MouseFocusReason && !w->toolTip().isEmpty()) {
-                QToolTip::showText(w->mapToGlobal(QPoint(0, w->height())), w->toolTip(), w);
+                // After the hover's delay: a tip goes at any key's release, also the Tab's
+                // that brought the focus.
+                QPointer<QWidget> focused(w);
+                QTimer::singleShot(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), w,
+                                   [focused] {
+                                       if (!focused || !focused->hasFocus()) return;
+                                       QToolTip::showText(
+                                           focused->mapToGlobal(QPoint(0, focused->height())),
+                                           focused->toolTip(), focused);
+                                   });
             }
         } else if (event->type() == QEvent::FocusOut && !w->toolTip().isEmpty()) {
             QToolTip::hideText();

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
+#include <QToolTip>
 
 #include "about_notice.h"
 #include "announcer.h"
@@ -38,6 +39,7 @@ private slots:
     void canvasDescription_data();
     void canvasDescription();
     void redLabelIsSpokenOnItsSlider();
+    void hintShowsOnKeyboardFocus();
     void actionsAreAnnounced_data();
     void actionsAreAnnounced();
     void recordIsAnnounced();
@@ -226,6 +228,18 @@ struct Listening {
 };
 
 }  // namespace
+
+// A law's formula shows when Tab brings the focus to its button, as when the pointer rests
+// on it, and goes with the focus.
+void AccessibilityTest::hintShowsOnKeyboardFocus() {
+    focusOn("edPressure2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbIdeal"));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QString::fromUtf8("P\u00b7V = n\u00b7R\u00b7T"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
 
 void AccessibilityTest::actionsAreAnnounced_data() {
     QTest::addColumn<QStringList>("steps");
