@@ -145,10 +145,10 @@ int main(int argc, char** argv) {
     // diagram follows no action, so what stays is what their first showing built.
     program.dispatch([&g] { g.mViewDiagram.Click(); });
     QCoreApplication::processEvents();
-    program.dispatch([] { fDiagram->Close(); });
+    program.dispatch([&program] { program.diagram().Close(); });
     program.dispatch([&g] { g.mViewMeasurements.Click(); });
     QCoreApplication::processEvents();
-    program.dispatch([] { fMeasurements->Close(); });
+    program.dispatch([&program] { program.measurements().Close(); });
     QCoreApplication::processEvents();
     Report("after the diagram's and the measurements' first showing");
     // The largest box, 630 × 315 pixels, with the most circles, 1000: under the combined law,

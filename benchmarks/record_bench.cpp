@@ -129,14 +129,14 @@ void RecordBench::start(const QString& law, Windows windows) {
 }
 
 void RecordBench::recordAlongTheCurve(int rows) {
-    const LawDiagram d = DiagramOf(p_->gases(), fMeasurements->Texts);
+    const LawDiagram d = DiagramOf(p_->gases(), p_->measurements().Texts);
     ReadoutValues values = p_->gases().ShownReadouts;
     for (int i = 0; i < rows; ++i) {
         const PlotPoint& p = d.Curve[static_cast<std::size_t>(i % (kCurveSteps + 1))];
         // Each row a little off the curve, so that the rows are all different points.
         SetColumn(values, ColumnOf(d.X.Quantity), p.X);
         SetColumn(values, ColumnOf(d.Y.Quantity), p.Y * (1.0 + 1e-4 * (i / (kCurveSteps + 1))));
-        fMeasurements->Table.Add(d.Mode, values);
+        p_->measurements().Table.Add(d.Mode, values);
     }
     p_->dispatch([] {});
     settle();
@@ -163,11 +163,11 @@ void RecordBench::pageStep() {
     QFETCH(Windows, windows);
     QFETCH(int, form);
     start(law, windows);
-    p_->dispatch([&law, form] { fDiagram->ChooseForm(LawOf(law.toStdString()), std::size_t(form)); });
+    p_->dispatch([this, &law, form] { p_->diagram().ChooseForm(LawOf(law.toStdString()), std::size_t(form)); });
     settle();
     auto* w = p_->widget<QSlider>(slider.toStdString());
     QVERIFY(w && w->isEnabled());
-    QCOMPARE(fDiagram->Visible, windows != Windows::DiagramClosed);
+    QCOMPARE(p_->diagram().Visible, windows != Windows::DiagramClosed);
     // The first steps fill the toolkit's caches; the measured ones find them warm.
     const int before = w->value();
     step(w, false);
@@ -191,8 +191,8 @@ void RecordBench::record() {
     QFETCH(bool, record);
     QFETCH(bool, repaint);
     start(QStringLiteral("rbBoyle"), Windows::DiagramAndRows);
-    QCOMPARE(fMeasurements->Table.Rows().size(), std::size_t(kRows));
-    const std::function<void()> action = record ? std::function<void()>([] { fMeasurements->btRecordClick(); })
+    QCOMPARE(p_->measurements().Table.Rows().size(), std::size_t(kRows));
+    const std::function<void()> action = record ? std::function<void()>([this] { p_->measurements().btRecordClick(); })
                                                 : std::function<void()>([] {});
     act(action, true);
     if (repaint) {
@@ -202,7 +202,7 @@ void RecordBench::record() {
         QBENCHMARK { act(action, false); }
         settle();
     }
-    QVERIFY(fMeasurements->Table.Rows().size() > std::size_t(kRows) || !record);
+    QVERIFY(p_->measurements().Table.Rows().size() > std::size_t(kRows) || !record);
 }
 
 int main(int argc, char** argv) {

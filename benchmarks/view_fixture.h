@@ -12,10 +12,12 @@
 #include <memory>
 
 #include "app_view.h"
+#include "diagram.h"
 #include "form.h"
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "measurements.h"
 #include "program.h"
 #include "slider_handle.h"
 
@@ -37,6 +39,10 @@ struct RunningProgram {
     bool exposed() const { return QTest::qWaitForWindowExposed(&view->MainWindow()); }
 
     kinetra::TfGases& gases() const { return *kinetra::fGases; }
+    kinetra::TfDiagram& diagram() const { return view->FormOf<kinetra::TfDiagram>(); }
+    kinetra::TfMeasurements& measurements() const {
+        return view->FormOf<kinetra::TfMeasurements>();
+    }
     QWidget& window() const { return view->MainWindow(); }
     template <class W = QWidget>
     W* widget(const std::string& name) const {

@@ -21,9 +21,9 @@ bool Loaded(const QString& library) {
     return handle != nullptr;
 }
 
-QWidget* DiagramWindow() {
+QWidget* DiagramWindow(const ViewFixture& f) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->objectName() == QString::fromStdString(kinetra::fDiagram->Name)) return w;
+        if (w->objectName() == QString::fromStdString(f.diagram().Name)) return w;
     }
     return nullptr;
 }
@@ -46,15 +46,15 @@ void DiagramLibraryTest::loadedAtTheFirstShowing() {
     QVERIFY(f.showMain());
     QVERIFY(!Loaded(library));
     QVERIFY(!Loaded(charts));
-    QCOMPARE(DiagramWindow(), nullptr);
+    QCOMPARE(DiagramWindow(f), nullptr);
 
     f.mainWindow()->findChild<QAction*>("mViewDiagram")->trigger();
     QVERIFY(Loaded(library));
     QVERIFY(Loaded(charts));
-    QWidget* diagram = DiagramWindow();
+    QWidget* diagram = DiagramWindow(f);
     QVERIFY(diagram);
     QVERIFY(QTest::qWaitForWindowExposed(diagram));
-    QVERIFY(kinetra::fDiagram->Visible);
+    QVERIFY(f.diagram().Visible);
 }
 
 QTEST_MAIN(DiagramLibraryTest)

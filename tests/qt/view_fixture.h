@@ -10,10 +10,12 @@
 #include <memory>
 
 #include "app_view.h"
+#include "diagram.h"
 #include "form.h"
 #include "gases.h"
 #include "help.h"
 #include "main_window.h"
+#include "measurements.h"
 #include "program.h"
 
 // The main window's ten read-outs: volume, pressure in kPa and atm, temperature in K and °C,
@@ -30,6 +32,10 @@ struct ViewFixture {
 
     kinetra::TfGases& gases() const { return *kinetra::fGases; }
     kinetra::TfHelp& help() const { return *kinetra::fHelp; }
+    kinetra::TfDiagram& diagram() const { return view->FormOf<kinetra::TfDiagram>(); }
+    kinetra::TfMeasurements& measurements() const {
+        return view->FormOf<kinetra::TfMeasurements>();
+    }
     QWidget* mainWindow() const { return &view->MainWindow(); }
 
     // The widget of a main window control, by its layout name.

@@ -135,6 +135,8 @@ private:
     void viewWindow();
     MeasurementsWindowView& table() const { return p_->view->ViewOf<MeasurementsWindowView>(); }
     DiagramWindowView& diagram() const { return p_->view->ViewOf<DiagramWindowView>(); }
+    TfMeasurements& measurements() const { return p_->view->FormOf<TfMeasurements>(); }
+    TfDiagram& diagramForm() const { return p_->view->FormOf<TfDiagram>(); }
     void drift();
     // Empty when every widget shows its control's state, else what differs.
     QString mismatch() const;
@@ -257,8 +259,8 @@ std::uint64_t GuiEventsTest::logicSnapshot() const {
         mix(std::hash<std::string>{}(e->Text));
     for (const auto* list : {&g.Molecules1(), &g.Molecules2()})
         for (const auto& circle : *list) mix(static_cast<std::uint64_t>(circle->Left * 7919 + circle->Top));
-    mix(fMeasurements->Table.Version());
-    for (const Form* window : std::initializer_list<const Form*>{fDiagram, fMeasurements}) {
+    mix(measurements().Table.Version());
+    for (const Form* window : std::initializer_list<const Form*>{&diagramForm(), &measurements()}) {
         mix(window->Visible);
         mix(window->ShowCount);
     }
@@ -425,12 +427,12 @@ void GuiEventsTest::tableAction(bool& tookEffect) {
         if (pick(3) == 0) {
             // With rows not yet saved Clear all asks first, and either answer may come.
             const bool clear = pick(2) == 0;
-            const std::size_t before = fMeasurements->Table.Rows().size();
-            const bool asks = fMeasurements->Table.Unsaved() > 0;
+            const std::size_t before = measurements().Table.Rows().size();
+            const bool asks = measurements().Table.Unsaved() > 0;
             if (asks && clear) AnswerNextBox("clearAll", [](QMessageBox*) {});
             if (asks && !clear) AnswerNextBox(QMessageBox::Cancel, [](QMessageBox*) {});
             QTest::mouseClick(table().findChild<QPushButton*>("btClear"), Qt::LeftButton);
-            QCOMPARE(fMeasurements->Table.Rows().size(), asks && !clear ? before : 0);
+            QCOMPARE(measurements().Table.Rows().size(), asks && !clear ? before : 0);
         }
         break;
     default: {
@@ -444,7 +446,7 @@ void GuiEventsTest::tableAction(bool& tookEffect) {
             QTest::mouseClick(table().findChild<QPushButton*>("btCopy"), Qt::LeftButton);
         }
         const QString copied = QGuiApplication::clipboard()->text();
-        const QString expected = rows == 0 ? QString() : QString::fromStdString(fMeasurements->CopyText(chosen));
+        const QString expected = rows == 0 ? QString() : QString::fromStdString(measurements().CopyText(chosen));
         QVERIFY2(copied == expected, qPrintable("the clipboard holds " + copied.left(200)));
         tookEffect = rows > 0;
         break;
@@ -536,15 +538,15 @@ QString GuiEventsTest::mismatch() const {
     if (checkedWidgets != 1) return QStringLiteral("%1 law buttons checked").arg(checkedWidgets);
     if (p_->view->HelpWindow().isVisible() != fHelp->Visible) return QStringLiteral("fHelp: visibility differs");
     if (p_->view->Notice().isVisible() != g.popAbout.Visible) return QStringLiteral("popAbout: visibility differs");
-    if (diagram().isVisible() != fDiagram->Visible) return QStringLiteral("fDiagram: visibility differs");
-    if (table().isVisible() != fMeasurements->Visible) return QStringLiteral("fMeasurements: visibility differs");
-    const auto& rows = fMeasurements->Table.Rows();
+    if (diagram().isVisible() != diagramForm().Visible) return QStringLiteral("fDiagram: visibility differs");
+    if (table().isVisible() != measurements().Visible) return QStringLiteral("fMeasurements: visibility differs");
+    const auto& rows = measurements().Table.Rows();
     if (table().Model()->rowCount() != static_cast<int>(rows.size())) return QStringLiteral("the table's rows differ");
     if (!rows.empty() &&
         table().Model()->index(int(rows.size()) - 1, int(Column::Number)).data().toInt() != rows.back().Number)
         return QStringLiteral("the table's last row differs");
-    if (fDiagram->Visible) {
-        const LawDiagram d = DiagramOf(g, fMeasurements->Texts);
+    if (diagramForm().Visible) {
+        const LawDiagram d = DiagramOf(g, measurements().Texts);
         if (diagram().Canvas()->Present().Value() != d.Present)
             return QStringLiteral("the diagram's present point differs");
         const QList<QPointF> curve = diagram().Curve()->points();

@@ -94,6 +94,12 @@ public:
         throw std::logic_error("no view of the asked type is registered");
     }
 
+    // The form of the View menu's window of class F; throws std::logic_error when none is.
+    template <class F>
+    F& FormOf() const {
+        return kinetra::FormOf<F>(windows_);
+    }
+
     MainWindowView& MainWindow() const;
     HelpWindowView& HelpWindow() const;
     AboutNotice& Notice() const;

@@ -65,12 +65,18 @@ private:
     F* form_ = nullptr;
 };
 
+// The form of class F among windows; throws std::logic_error when none is of that class.
 template <class F>
-F& WindowContext::FormOf() const {
+F& FormOf(const std::vector<std::unique_ptr<ViewMenuWindow>>& windows) {
     for (const auto& w : windows) {
         if (auto* form = dynamic_cast<F*>(w->CreatedForm())) return *form;
     }
     throw std::logic_error("no window of the asked form is registered");
+}
+
+template <class F>
+F& WindowContext::FormOf() const {
+    return kinetra::FormOf<F>(windows);
 }
 
 }  // namespace kinetra

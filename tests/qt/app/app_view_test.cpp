@@ -275,14 +275,14 @@ void AppViewTest::builtAtItsFirstShowing() {
 void AppViewTest::rowsRecordedUnseenAreAskedAbout() {
     QVERIFY(f->showMain());
     QTest::keyClick(f->widget("tbVolume"), Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(1));
-    QVERIFY(!kinetra::fMeasurements->Visible);
+    QCOMPARE(f->measurements().Table.Rows().size(), std::size_t(1));
+    QVERIFY(!f->measurements().Visible);
     QString asked;
     AnswerNextBox(QMessageBox::Cancel, [&asked](QMessageBox* box) { asked = box->objectName(); });
     action("mFileExit")->trigger();
     QCOMPARE(asked, QStringLiteral("saveQuestion"));
     QVERIFY(!f->app.Terminated());
-    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(1));
+    QCOMPARE(f->measurements().Table.Rows().size(), std::size_t(1));
 }
 
 // A press on the track whose handler fails: the error box takes the release, and after OK the

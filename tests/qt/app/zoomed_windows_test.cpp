@@ -61,14 +61,16 @@ void ZoomedWindowsTest::prepare() {
 // Both windows open under Boyle's law with three rows recorded, each built as it first shows.
 void ZoomedWindowsTest::openWindows() const {
     TfGases& g = f->gases();
-    f->dispatch([&g] {
+    TfMeasurements& m = f->measurements();
+    TfDiagram& d = f->diagram();
+    f->dispatch([&g, &m, &d] {
         g.rbBoyle.SetChecked(true);
         for (int position : {150, 450, 600}) {
             g.tbVolume.SetPosition(position);
-            fMeasurements->btRecordClick();
+            m.btRecordClick();
         }
-        fMeasurements->Show();
-        fDiagram->Show();
+        m.Show();
+        d.Show();
     });
     QVERIFY(QTest::qWaitForWindowExposed(&table()));
     QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
@@ -180,10 +182,10 @@ void ZoomedWindowsTest::chosenSizeKept() {
     QCOMPARE(headings->sectionSize(law), 250);
 
     // The diagram, closed, follows the zoom and shows at that size.
-    f->dispatch([] { fDiagram->Close(); });
+    f->dispatch([this] { f->diagram().Close(); });
     QVERIFY(diagram().isHidden());
     zoomTo(200);
-    f->dispatch([] { fDiagram->Show(); });
+    f->dispatch([this] { f->diagram().Show(); });
     QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
     zoomTo(100);
     QCOMPARE(diagram().size(), QSize(640, 480));

@@ -20,9 +20,8 @@ using namespace kinetra;
 namespace {
 
 // The slider a pupil would move under the law and the positions where they record.
-bool RecordSeries(const char* law) {
+bool RecordSeries(const char* law, TfMeasurements& m) {
     TfGases& g = *fGases;
-    TfMeasurements& m = *fMeasurements;
     auto series = [&m](TrackBar& bar, std::vector<int> positions) {
         for (int p : positions) {
             bar.SetPosition(p);
@@ -94,9 +93,11 @@ int main(int argc, char* argv[]) {
     AppView& view = program.view();
     view.WindowZoom().Set(Zoom(percent));
     bool known = true;
+    TfMeasurements& measurements = view.FormOf<TfMeasurements>();
+    TfDiagram& diagram = view.FormOf<TfDiagram>();
     view.Dispatch([&] {
-        known = RecordSeries(law);
-        fDiagram->ChooseForm(SelectedLaw(*fGases), std::size_t(form));
+        known = RecordSeries(law, measurements);
+        diagram.ChooseForm(SelectedLaw(*fGases), std::size_t(form));
     });
     program.after(1000, [&] {
         program.saved = known && SaveWidget(view.ViewOf<DiagramWindowView>(), diagramPath);
@@ -105,8 +106,8 @@ int main(int argc, char* argv[]) {
                 program.saved && SaveWidget(view.ViewOf<MeasurementsWindowView>(), tablePath);
         }
         // The pictures are all that is kept: the rows go without a question.
-        view.Dispatch([] {
-            fMeasurements->Table.Clear();
+        view.Dispatch([&measurements] {
+            measurements.Table.Clear();
             fGases->mFileExit.Click();
         });
     });

@@ -351,7 +351,7 @@ void DiagramWindowTest::hiddenIsLeftAlone() {
     QSignalSpy curve(diagram().Curve(), &QXYSeries::pointsReplaced);
     const QPointF where = diagram().Canvas()->Present().Position();
     act("click rbBoyle; track tbVolume +; track tbPressure -; click rbCharles");
-    f->dispatch([] { fMeasurements->btRecordClick(); });
+    f->dispatch([this] { f->measurements().btRecordClick(); });
     QCOMPARE(curve.count(), 0);
     QCOMPARE(diagram().Canvas()->Present().Position(), where);
     QVERIFY(diagram().Canvas()->Recorded().Points().empty());
@@ -402,7 +402,7 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
     recordHere();
     act("click rbCharles; track tbTemperature + 2");
     recordHere();
-    const auto& rows = fMeasurements->Table.Rows();
+    const auto& rows = f->measurements().Table.Rows();
     QCOMPARE(rows.size(), std::size_t(3));
     const auto at = [&rows](std::size_t i, double (*x)(const ReadoutValues&),
                             double (*y)(const ReadoutValues&)) {
@@ -442,7 +442,7 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
 
     recordHere();
     QCOMPARE(recorded->Points().size(), std::size_t(3));
-    f->dispatch([] { fMeasurements->DeleteRows({0, 2}); });
+    f->dispatch([this] { f->measurements().DeleteRows({0, 2}); });
     QCOMPARE(rows.size(), std::size_t(2));  // the second Boyle row and the last one
     QCOMPARE(places(), (std::vector<PlotPoint>{at(0, volume, pressure), at(1, volume, pressure)}));
 }
@@ -460,7 +460,7 @@ void DiagramWindowTest::labelsTakeTheSeparator() {
 void DiagramWindowTest::closingHides() {
     openDiagram();
     diagram().close();
-    QVERIFY(!fDiagram->Visible);
+    QVERIFY(!f->diagram().Visible);
     QVERIFY(diagram().isHidden());
     QVERIFY(!f->app.Terminated());
     // View › Diagram shows it again, and its key does so from the measurements window.
@@ -468,7 +468,7 @@ void DiagramWindowTest::closingHides() {
     QWidget* table = f->view->ViewOf<MeasurementsWindowView>().Table();
     QVERIFY(QTest::qWaitForWindowActive(table->window()));
     QTest::keyClick(table, Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(fDiagram->Visible);
+    QVERIFY(f->diagram().Visible);
     QVERIFY(QTest::qWaitForWindowExposed(&diagram()));
     // Escape closes it, and Ctrl+D from the diagram in front closes it too.
     QApplication::setActiveWindow(&diagram());

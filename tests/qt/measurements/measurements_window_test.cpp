@@ -145,9 +145,9 @@ private slots:
 
 private:
     MeasurementsWindowView& window() const { return f->view->ViewOf<MeasurementsWindowView>(); }
-    TfMeasurements& m() const { return *fMeasurements; }
+    TfMeasurements& m() const { return f->measurements(); }
     void record(int times) {
-        for (int i = 0; i < times; ++i) f->dispatch([] { fMeasurements->btRecordClick(); });
+        for (int i = 0; i < times; ++i) f->dispatch([this] { m().btRecordClick(); });
     }
     void open() {
         f->mainWindow()->findChild<QAction*>("mViewMeasurements")->trigger();
@@ -168,10 +168,10 @@ void MeasurementsWindowTest::recordFromEveryWindow() {
     QWidget* main = f->mainWindow();
     QWidget* help = &f->view->HelpWindow();
     QWidget* diagram = &f->view->ViewOf<DiagramWindowView>();
-    f->dispatch([] {
+    f->dispatch([this] {
         fHelp->Show();
-        fDiagram->Show();
-        fMeasurements->Show();
+        f->diagram().Show();
+        m().Show();
     });
     int expected = 0;
     for (QWidget* w : {main, help, diagram, static_cast<QWidget*>(&window())}) {
@@ -235,7 +235,7 @@ void MeasurementsWindowTest::tableFollowsTheRows() {
     select({0, 3});
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-    f->dispatch([] { fMeasurements->DeleteRows({1, 2}); });
+    f->dispatch([this] { m().DeleteRows({1, 2}); });
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed[0][1].toInt(), 1);
     QCOMPARE(removed[0][2].toInt(), 2);
@@ -260,7 +260,7 @@ void MeasurementsWindowTest::tableFollowsTheRows() {
     QCOMPARE(model->data(model->index(0, int(Column::Volume))).toString(), QStringLiteral("22,4"));
 
     AnswerNextBox("clearAll", [](QMessageBox*) {});
-    f->dispatch([] { fMeasurements->btClearClick(); });
+    f->dispatch([this] { m().btClearClick(); });
     QCOMPARE(model->rowCount(), 0);
     record(1);
     QCOMPARE(model->data(model->index(0, int(Column::Number))).toString(), QStringLiteral("1"));
@@ -319,7 +319,7 @@ void MeasurementsWindowTest::clearAsksFirst() {
 
     // Saved rows go without a question: a box left unanswered would fail the test's loop.
     record(2);
-    f->dispatch([] { fMeasurements->Table.MarkSaved(); });
+    f->dispatch([this] { m().Table.MarkSaved(); });
     QTest::mouseClick(button("btClear"), Qt::LeftButton);
     QCOMPARE(asked, 2);
     QVERIFY(m().Table.Rows().empty());
