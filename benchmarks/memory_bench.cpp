@@ -143,10 +143,10 @@ int main(int argc, char** argv) {
     Report("after the first notice and error box");
     // The diagram and the measurements windows, each shown once and closed again: a hidden
     // diagram follows no action, so what stays is what their first showing built.
-    program.dispatch([&g] { g.mViewDiagram.Click(); });
+    program.dispatch([&program] { program.diagram().mViewDiagram.Click(); });
     QCoreApplication::processEvents();
     program.dispatch([&program] { program.diagram().Close(); });
-    program.dispatch([&g] { g.mViewMeasurements.Click(); });
+    program.dispatch([&program] { program.measurements().mViewMeasurements.Click(); });
     QCoreApplication::processEvents();
     program.dispatch([&program] { program.measurements().Close(); });
     QCoreApplication::processEvents();

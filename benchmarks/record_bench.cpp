@@ -114,9 +114,9 @@ void RecordBench::start(const QString& law, Windows windows) {
     QVERIFY(p_->exposed());
     SetGasAndLaw(*p_, kThousandCircles, law.toStdString());
     TfGases& g = p_->gases();
-    if (windows != Windows::DiagramClosed) p_->dispatch([&g] { g.mViewDiagram.Click(); });
+    if (windows != Windows::DiagramClosed) p_->dispatch([this] { p_->diagram().mViewDiagram.Click(); });
     if (windows == Windows::DiagramAndRows) {
-        p_->dispatch([&g] { g.mViewMeasurements.Click(); });
+        p_->dispatch([this] { p_->measurements().mViewMeasurements.Click(); });
         recordAlongTheCurve(kRows);
     }
     p_->dispatch([&g] { g.Show(); });

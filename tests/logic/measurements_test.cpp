@@ -15,10 +15,12 @@ namespace {
 // The program's four windows as it creates them, driven through the window logic.
 struct Program : Window {
     Program() {
-        app.CreateForm(fDiagram);
-        app.CreateForm(fMeasurements);
+        app.CreateForm(diagram);
+        app.CreateForm(measurements);
     }
-    TfMeasurements& m() const { return *fMeasurements; }
+    TfMeasurements& m() const { return *measurements; }
+    TfDiagram* diagram = nullptr;
+    TfMeasurements* measurements = nullptr;
 };
 
 // The read-outs that a recorded row's texts must equal, column by column.
@@ -196,22 +198,24 @@ void MeasurementsTest::closeQuery() {
 
 void MeasurementsTest::viewMenuShowsTheWindows() {
     Program p;
-    QVERIFY(!fDiagram->Visible && !fMeasurements->Visible);
-    p.f->mViewDiagram.Click();
-    QVERIFY(fDiagram->Visible && !fMeasurements->Visible);
-    p.f->mViewMeasurements.Click();
-    QVERIFY(fMeasurements->Visible);
+    TfDiagram& d = *p.diagram;
+    TfMeasurements& m = p.m();
+    QVERIFY(!d.Visible && !m.Visible);
+    d.mViewDiagram.Click();
+    QVERIFY(d.Visible && !m.Visible);
+    m.mViewMeasurements.Click();
+    QVERIFY(m.Visible);
     // Choosing it again while it is open behind another window brings it forward; while it is
     // in front, closes it.
-    const unsigned shown = fDiagram->ShowCount;
-    fDiagram->InFront = false;
-    p.f->mViewDiagram.Click();
-    QCOMPARE(fDiagram->ShowCount, shown + 1);
-    QVERIFY(fDiagram->Visible);
-    fDiagram->InFront = true;
-    p.f->mViewDiagram.Click();
-    QVERIFY(!fDiagram->Visible);
-    QCOMPARE(fDiagram->ShowCount, shown + 1);
+    const unsigned shown = d.ShowCount;
+    d.InFront = false;
+    d.mViewDiagram.Click();
+    QCOMPARE(d.ShowCount, shown + 1);
+    QVERIFY(d.Visible);
+    d.InFront = true;
+    d.mViewDiagram.Click();
+    QVERIFY(!d.Visible);
+    QCOMPARE(d.ShowCount, shown + 1);
     QVERIFY(!p.app.Terminated());
 }
 

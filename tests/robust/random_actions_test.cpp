@@ -42,7 +42,7 @@ class Pupil {
 public:
     explicit Pupil(std::uint64_t seed) : rng_(seed) {}
 
-    void Act(TfGases& g, TfHelp& h) {
+    void Act(TfGases& g, TfHelp& h, TfDiagram& d, TfMeasurements& m) {
         switch (Pick(15)) {
         case 0: case 1: case 2: case 3: {  // drag a slider anywhere on its range
             TrackBar& tb = Slider(g);
@@ -80,7 +80,7 @@ public:
             }
             break;
         case 13:
-            Measure(g, *fMeasurements);
+            Measure(d, m);
             break;
         default:
             if (Pick(50) == 0) Drift(g);
@@ -101,7 +101,7 @@ private:
 
     // Record, Delete, Clear, Copy and the two windows of the View menu. Clear comes rarely
     // enough that the table holds some rows, often enough that copying stays quick.
-    void Measure(TfGases& g, TfMeasurements& m) {
+    void Measure(TfDiagram& d, TfMeasurements& m) {
         const int rows = static_cast<int>(m.Table.Rows().size());
         switch (Pick(8)) {
         case 0: case 1: case 2: m.btRecordClick(); break;
@@ -119,8 +119,8 @@ private:
         case 5:
             if (Pick(4) == 0) m.btClearClick();
             break;
-        case 6: (Pick(2) ? g.mViewDiagram : g.mViewMeasurements).Click(); break;
-        default: (Pick(2) ? static_cast<Form&>(*fDiagram) : m).Close(); break;
+        case 6: (Pick(2) ? d.mViewDiagram : m.mViewMeasurements).Click(); break;
+        default: (Pick(2) ? static_cast<Form&>(d) : m).Close(); break;
         }
     }
 
@@ -184,13 +184,15 @@ void RandomActionsTest::windowStaysConsistent() {
     Application app;
     app.CreateForm(fGases);
     app.CreateForm(fHelp);
-    app.CreateForm(fDiagram);
-    app.CreateForm(fMeasurements);
+    TfDiagram* diagram = nullptr;
+    TfMeasurements* measurements = nullptr;
+    app.CreateForm(diagram);
+    app.CreateForm(measurements);
     // The start seeds the circles' places from the clock; from a fixed seed every run passes
     // through the same states, so that their hash below can be compared between builds.
     RandSeed(static_cast<std::uint32_t>(g_seed));
     TfGases& g = *fGases;
-    const TfMeasurements& m = *fMeasurements;
+    TfMeasurements& m = *measurements;
     Pupil pupil(g_seed);
     const QByteArray where = "seed " + QByteArray::number(qulonglong(g_seed)) + ", action ";
     long long floatErrors = 0;
@@ -212,7 +214,7 @@ void RandomActionsTest::windowStaysConsistent() {
         bool failed = false;
         guard.Begin();
         try {
-            pupil.Act(g, *fHelp);
+            pupil.Act(g, *fHelp, *diagram, m);
         } catch (const FloatError&) {
             ++floatErrors;  // the error box would show it; the window must go on working
             failed = true;

@@ -30,6 +30,18 @@ public:
     Button ok{"btOk", 0, 0, 10, 10, "OK"};
 };
 
+// A window that answers the question before the program ends as it is told, and counts it.
+class Keeper : public Form {
+public:
+    explicit Keeper(Application& app) : Form(app, "keeper", "", 0, 0, 1, 1) {}
+    bool MayEnd() override {
+        ++asked;
+        return agrees;
+    }
+    bool agrees = true;
+    int asked = 0;
+};
+
 class Failing : public Form {
 public:
     explicit Failing(Application& app) : Form(app, "failing", "", 0, 0, 1, 1) {
@@ -49,6 +61,8 @@ private slots:
     }
     void createFormSetsReferenceFirst();
     void closeMainEndsOtherHides();
+    void otherWindowsMayKeepTheProgram_data();
+    void otherWindowsMayKeepTheProgram();
     void showMakesVisible();
     void failedConstructionLeavesNoWindow();
 };
@@ -113,6 +127,42 @@ void FormTest::closeMainEndsOtherHides() {
     QVERIFY(help.Visible);
     main.Close();
     QVERIFY(app.Terminated());
+}
+
+void FormTest::otherWindowsMayKeepTheProgram_data() {
+    QTest::addColumn<bool>("firstAgrees");
+    QTest::addColumn<bool>("secondAgrees");
+    QTest::addColumn<int>("secondAsked");
+    QTest::newRow("both agree: the program ends") << true << true << 1;
+    QTest::newRow("the first keeps it: the second is not asked") << false << true << 0;
+    QTest::newRow("the second keeps it") << true << false << 1;
+}
+
+// Closing the main window asks every other window, in the order they were created, until one
+// keeps the program running; closing another window asks nothing.
+void FormTest::otherWindowsMayKeepTheProgram() {
+    QFETCH(bool, firstAgrees);
+    QFETCH(bool, secondAgrees);
+    QFETCH(int, secondAsked);
+    Application app;
+    app.CreateForm(Probe::ref);
+    Keeper* first = nullptr;
+    Keeper* second = nullptr;
+    app.CreateForm(first);
+    app.CreateForm(second);
+    first->agrees = firstAgrees;
+    second->agrees = secondAgrees;
+    first->Show();
+    first->Close();
+    QCOMPARE(first->asked, 0);
+    QCOMPARE(app.MayEnd(), firstAgrees && secondAgrees);
+    QCOMPARE(first->asked, 1);
+    first->asked = second->asked = 0;
+
+    Probe::ref->Close();
+    QCOMPARE(app.Terminated(), firstAgrees && secondAgrees);
+    QCOMPARE(first->asked, 1);
+    QCOMPARE(second->asked, secondAsked);
 }
 
 void FormTest::showMakesVisible() {

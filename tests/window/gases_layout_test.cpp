@@ -6,7 +6,9 @@
 
 #include "color_text.h"
 #include "designed_layout.h"
+#include "diagram.h"
 #include "gases.h"
+#include "measurements.h"
 
 using namespace kinetra;
 
@@ -231,10 +233,16 @@ QString MenuLine(const MenuItem& m, const char* indent) {
 }  // namespace
 
 void GasesLayoutTest::menus() {
-    Window w;
-    QCOMPARE(w.f.mMain.Name, std::string(designed::kMenuBar));
+    // The View menu lists the windows that add their entries to it as they are created.
+    Application app;
+    app.CreateForm(fGases);
+    TfDiagram* diagram = nullptr;
+    TfMeasurements* measurements = nullptr;
+    app.CreateForm(diagram);
+    app.CreateForm(measurements);
+    QCOMPARE(fGases->mMain.Name, std::string(designed::kMenuBar));
     QStringList tree;
-    for (const MenuItem* menu : w.f.mMain.Items) {
+    for (const MenuItem* menu : fGases->mMain.Items) {
         tree << MenuLine(*menu, "");
         for (const MenuItem* item : menu->Items) {
             tree << MenuLine(*item, "  ");

@@ -202,7 +202,7 @@ Guarded AppView::Guard(const std::function<void()>& work) {
 
 bool AppView::AbortMayEnd() noexcept {
     try {
-        return gases_.FormCloseQuery();
+        return app_.MayEnd();
     } catch (...) {
         // Without the question the user cannot choose; ending is what they asked for.
         return true;

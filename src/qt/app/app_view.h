@@ -118,8 +118,9 @@ private:
     // Runs work, an escaping error shown in the error box. An Abort chosen there ends the
     // program only when AbortMayEnd agrees; otherwise it counts as OK.
     Guarded Guard(const std::function<void()>& work);
-    // Asks what File › Exit asks before the program ends: with recorded rows never saved,
-    // Save, Discard or Cancel. False on Cancel, or when the rows could not be saved.
+    // Asks the windows what File › Exit asks them before the program ends (Application::
+    // MayEnd): with recorded rows never saved, Save, Discard or Cancel. False when a window
+    // keeps the program running: on Cancel, or when the rows could not be saved.
     bool AbortMayEnd() noexcept;
     // The window that the error box belongs to: the main window once its view exists.
     QWidget* ErrorBoxParent() const noexcept;

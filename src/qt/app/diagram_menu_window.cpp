@@ -6,13 +6,8 @@
 
 namespace kinetra {
 
-Form& DiagramMenuWindow::CreateForm(Application& app) {
-    app.CreateForm(fDiagram);
-    return *fDiagram;
-}
-
 std::unique_ptr<View> DiagramMenuWindow::BuildView(const WindowContext& context) {
-    return NewDiagramWindowView(*fDiagram, context.gases, context.FormOf<TfMeasurements>(),
+    return NewDiagramWindowView(TheForm(), context.gases, context.FormOf<TfMeasurements>(),
                                 context.dispatcher);
 }
 

@@ -9,8 +9,6 @@ namespace kinetra {
 
 class DiagramMenuWindow final : public ViewMenuWindowOf<TfDiagram> {
 public:
-    Form& CreateForm(Application& app) override;
-    Form* CreatedForm() const override { return fDiagram; }
     // The diagram shows the measurements window's recorded rows.
     std::unique_ptr<View> BuildView(const WindowContext& context) override;
 };

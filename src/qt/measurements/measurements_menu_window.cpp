@@ -8,23 +8,18 @@
 
 namespace kinetra {
 
-Form& MeasurementsMenuWindow::CreateForm(Application& app) {
-    app.CreateForm(fMeasurements);
-    return *fMeasurements;
-}
-
 void MeasurementsMenuWindow::Start(const WindowContext& context) {
-    TfMeasurements& form = *fMeasurements;
+    TfMeasurements& form = TheForm();
     form.Texts = ShownTexts(context.gases);
     record_ = AddRecordKey(form, context.mainWindow, context.dispatcher);
 }
 
 std::unique_ptr<View> MeasurementsMenuWindow::BuildView(const WindowContext& context) {
-    return std::make_unique<MeasurementsWindowView>(*fMeasurements, context.gases,
+    return std::make_unique<MeasurementsWindowView>(TheForm(), context.gases,
                                                     context.mainWindow, *record_,
                                                     context.dispatcher);
 }
 
-bool MeasurementsMenuWindow::NeededHidden() const { return !fMeasurements->Table.Rows().empty(); }
+bool MeasurementsMenuWindow::NeededHidden() const { return !TheForm().Table.Rows().empty(); }
 
 }  // namespace kinetra

@@ -12,8 +12,6 @@ namespace kinetra {
 
 class MeasurementsMenuWindow final : public ViewMenuWindowOf<TfMeasurements> {
 public:
-    Form& CreateForm(Application& app) override;
-    Form* CreatedForm() const override { return fMeasurements; }
     void Start(const WindowContext& context) override;
     std::unique_ptr<View> BuildView(const WindowContext& context) override;
     bool NeededHidden() const override;

@@ -25,9 +25,17 @@ void Form::Show() {
     ++ShowCount;
 }
 
+bool Application::MayEnd() const {
+    for (Form* form : owned_) {
+        if (form != mainForm_ && !form->MayEnd()) return false;
+    }
+    return true;
+}
+
 void Form::Close() {
     if (OnCloseQuery && !OnCloseQuery()) return;
     if (app_.MainForm() == this) {
+        if (!app_.MayEnd()) return;
         app_.Terminate();
     } else {
         Visible = false;

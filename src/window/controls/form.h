@@ -55,6 +55,9 @@ public:
     Form* MainForm() const { return mainForm_; }
     bool Terminated() const { return terminated_; }
     void Terminate() { terminated_ = true; }
+    // Whether the program may end now: asks every window but the main one, in the order they
+    // were created, until one says no (Form::MayEnd).
+    bool MayEnd() const;
 
 private:
     std::vector<Form*> owned_;
@@ -63,8 +66,8 @@ private:
 };
 
 // A top-level window. Close first asks OnCloseQuery, when there is one, and stays open when
-// it answers false; then the main window terminates the application and any other window is
-// hidden and kept.
+// it answers false; then the main window asks the other windows (Application::MayEnd) and
+// terminates the application when they agree, and any other window is hidden and kept.
 class Form {
 public:
     Form(Application& app, std::string name, std::string caption, int left, int top,
@@ -76,6 +79,10 @@ public:
     virtual void DoCreate() {}  // the creation event
     void Show();                // visible, in front and active
     void Close();
+    // Asked before the program ends, of every window but the main one: false keeps the
+    // program running, for a window whose user chose to keep what the end would lose. A
+    // window with nothing to lose agrees.
+    virtual bool MayEnd() { return true; }
 
     Application& App() const { return app_; }
     // The controls in creation order, which is also their stacking order.

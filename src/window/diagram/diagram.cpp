@@ -1,16 +1,13 @@
-// The diagram window's frame.
+// The diagram window's frame and its entry in the View menu.
 #include "diagram.h"
 
+#include "gases.h"
 #include "text_mark.h"
 
 namespace kinetra {
 
-TfDiagram* fDiagram = nullptr;
-
-TfDiagram::TfDiagram(Application& app) : Form(app, "fDiagram", KT_TEXT("Kinetra", "Diagram"), 120, 90, 640, 480) {}
-
-TfDiagram::~TfDiagram() {
-    if (fDiagram == this) fDiagram = nullptr;
-}
+TfDiagram::TfDiagram(Application& app)
+    : Form(app, "fDiagram", KT_TEXT("Kinetra", "Diagram"), 120, 90, 640, 480),
+      mViewDiagram(*fGases, *this, "mViewDiagram", KT_TEXT("Kinetra", "Diagram"), "Ctrl+D") {}
 
 }  // namespace kinetra

@@ -3,6 +3,7 @@
 
 #include "diagram_form.h"
 #include "form.h"
+#include "view_menu_entry.h"
 
 namespace kinetra {
 
@@ -10,16 +11,15 @@ namespace kinetra {
 // window itself holds only the form chosen for each law.
 class TfDiagram : public Form {
 public:
+    // Created after the main window, whose View menu shows it.
     explicit TfDiagram(Application& app);
-    ~TfDiagram() override;
+
+    ViewMenuEntry mViewDiagram;
 
     // The user picks the form, by its index in FormsOf(law), for the law's diagram.
     void ChooseForm(Law law, std::size_t index) { Forms.Choose(law, index); }
 
     DiagramForms Forms;  // kept for the run
 };
-
-// The one diagram window, set by Application::CreateForm.
-extern TfDiagram* fDiagram;
 
 }  // namespace kinetra

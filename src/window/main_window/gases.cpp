@@ -2,10 +2,8 @@
 #include "gases.h"
 
 #include "checked.h"
-#include "diagram.h"
 #include "gauges.h"
 #include "help.h"
-#include "measurements.h"
 #include "random_source.h"
 
 namespace kinetra {
@@ -106,19 +104,13 @@ TfGases::TfGases(Application& app)
 
     mMain.Items = {&mFile, &mView, &mHelp};
     mFile.Items = {&mFileReset, &mFileExit};
-    mView.Items = {&mViewDiagram, &mViewMeasurements};
     mHelp.Items = {&mHelpHelp, &mHelpAbout};
     // The usual keys of desktop programs.
     mFileExit.ShortCut = "Ctrl+Q";
     mHelpHelp.ShortCut = "F1";
-    mViewDiagram.ShortCut = "Ctrl+D";
-    mViewMeasurements.ShortCut = "Ctrl+M";
 
     mFileReset.OnClick = [this] { mFileResetClick(); };
     mFileExit.OnClick = [this] { mFileExitClick(); };
-    OnCloseQuery = [this] { return FormCloseQuery(); };
-    mViewDiagram.OnClick = [this] { mViewDiagramClick(); };
-    mViewMeasurements.OnClick = [this] { mViewMeasurementsClick(); };
     mHelpHelp.OnClick = [this] { mHelpHelpClick(); };
     mHelpAbout.OnClick = [this] { mHelpAboutClick(); };
     rbBoyle.OnChange = [this] { rbBoyleChange(); };
@@ -202,29 +194,6 @@ void TfGases::mFileResetClick() {
 }
 
 void TfGases::mFileExitClick() { Close(); }
-
-bool TfGases::FormCloseQuery() { return !fMeasurements || fMeasurements->CloseQuery(); }
-
-namespace {
-
-// A window in front goes; one hidden, covered or minimised comes forward, as with help.
-void Toggle(Form& window) {
-    if (window.Visible && window.InFront) {
-        window.Close();
-    } else {
-        window.Show();
-    }
-}
-
-}  // namespace
-
-void TfGases::mViewDiagramClick() {
-    if (fDiagram) Toggle(*fDiagram);
-}
-
-void TfGases::mViewMeasurementsClick() {
-    if (fMeasurements) Toggle(*fMeasurements);
-}
 
 void TfGases::mHelpHelpClick() {
     // A help window covered by the main window, or minimised, is brought forward: hiding it

@@ -40,10 +40,9 @@ public:
     MenuItem mFileReset{"mFileReset", KT_TEXT("Kinetra", "Reset")};
     MenuItem mFileExit{"mFileExit", KT_TEXT("Kinetra", "Exit")};
     MenuItem mMain{"mMain", ""};
-    // The View menu: these two windows, then the zoom commands, which are the view's own.
+    // The View menu: an entry for each of the other windows that it opens, which each window
+    // adds as it is created (ViewMenuEntry), then the zoom commands, which are the view's own.
     MenuItem mView{"mView", KT_TEXT("Kinetra", "View")};
-    MenuItem mViewDiagram{"mViewDiagram", KT_TEXT("Kinetra", "Diagram")};
-    MenuItem mViewMeasurements{"mViewMeasurements", KT_TEXT("Kinetra", "Measurements")};
     MenuItem mHelp{"mHelp", KT_TEXT("Kinetra", "Help")};
     MenuItem mHelpHelp{"mHelpHelp", KT_TEXT("Kinetra", "Help")};
     MenuItem mHelpAbout{"mHelpAbout", KT_TEXT("Kinetra", "About")};
@@ -120,9 +119,6 @@ public:
     void FormCreate();
     void mFileResetClick();
     void mFileExitClick();
-    bool FormCloseQuery();  // false while the measurements would be lost
-    void mViewDiagramClick();
-    void mViewMeasurementsClick();
     void mHelpHelpClick();
     void mHelpAboutClick();
     void rbBoyleChange();

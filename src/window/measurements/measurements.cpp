@@ -8,16 +8,12 @@
 
 namespace kinetra {
 
-TfMeasurements* fMeasurements = nullptr;
-
 TfMeasurements::TfMeasurements(Application& app)
     : Form(app, "fMeasurements", KT_TEXT("Kinetra", "Measurements"), 60, 60, 1150, 420),
+      mViewMeasurements(*fGases, *this, "mViewMeasurements", KT_TEXT("Kinetra", "Measurements"),
+                        "Ctrl+M"),
       Texts(EnglishTexts()) {
     Texts.LawNames = LawNamesOf(*fGases);
-}
-
-TfMeasurements::~TfMeasurements() {
-    if (fMeasurements == this) fMeasurements = nullptr;
 }
 
 void TfMeasurements::btRecordClick() {

@@ -9,6 +9,7 @@
 
 #include "form.h"
 #include "measurement_table.h"
+#include "view_menu_entry.h"
 
 namespace kinetra {
 
@@ -22,9 +23,11 @@ struct CsvFiles {
 
 class TfMeasurements : public Form {
 public:
-    // Created after the main window, whose law buttons name the laws.
+    // Created after the main window, whose law buttons name the laws and whose View menu
+    // shows it.
     explicit TfMeasurements(Application& app);
-    ~TfMeasurements() override;
+
+    ViewMenuEntry mViewMeasurements;
 
     MeasurementTable Table;
     // The words of the rows, their copies and the diagram: English, or the language that the
@@ -48,6 +51,8 @@ public:
     // Asked before the main window closes: with rows never saved it asks OnAskSave, and
     // saves on Save. True when the window may close.
     bool CloseQuery();
+    // The program may end when CloseQuery agrees.
+    bool MayEnd() override { return CloseQuery(); }
 
     // The toolkit's side: the Save, Discard or Cancel question, the Clear or Cancel question
     // (true to clear), and writing one of the files to a file the user chooses (true when it
@@ -56,8 +61,5 @@ public:
     std::function<bool()> OnAskClear;
     std::function<bool(const CsvFiles& files)> OnSave;
 };
-
-// The one measurements window, set by Application::CreateForm.
-extern TfMeasurements* fMeasurements;
 
 }  // namespace kinetra

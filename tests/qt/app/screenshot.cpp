@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
                                                      "Kinetra", "An unexpected error occurred."));
             }
             if (!questionPath.isEmpty()) {
-                view.Dispatch([] { fMeasurements->btRecordClick(); });
+                view.Dispatch([&view] { view.FormOf<TfMeasurements>().btRecordClick(); });
                 SaveNextBox(questionPath, QMessageBox::Discard, program.saved);
             }
             program.exit();

@@ -20,7 +20,7 @@ using namespace kinetra;
 namespace {
 
 // The slider a pupil would move under the law and the positions where they record.
-bool RecordSeries(const char* law, TfMeasurements& m) {
+bool RecordSeries(const char* law, TfDiagram& d, TfMeasurements& m) {
     TfGases& g = *fGases;
     auto series = [&m](TrackBar& bar, std::vector<int> positions) {
         for (int p : positions) {
@@ -58,8 +58,8 @@ bool RecordSeries(const char* law, TfMeasurements& m) {
     } else {
         return false;
     }
-    fGases->mViewDiagram.Click();
-    fGases->mViewMeasurements.Click();
+    d.mViewDiagram.Click();
+    m.mViewMeasurements.Click();
     return true;
 }
 
@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
     TfMeasurements& measurements = view.FormOf<TfMeasurements>();
     TfDiagram& diagram = view.FormOf<TfDiagram>();
     view.Dispatch([&] {
-        known = RecordSeries(law, measurements);
+        known = RecordSeries(law, diagram, measurements);
         diagram.ChooseForm(SelectedLaw(*fGases), std::size_t(form));
     });
     program.after(1000, [&] {

@@ -257,10 +257,11 @@ void DiagramWindowTest::fitDrawnAndStated() {
     diagram().FormChoice()->setCurrentIndex(1);
     emit diagram().FormChoice()->activated(1);
     TfGases& g = f->gases();
+    TfMeasurements& m = f->measurements();
     for (int celsius : {-100, 0, 150, 300, 500}) {
-        f->dispatch([&g, celsius] {
+        f->dispatch([&g, &m, celsius] {
             g.tbTemperature.SetPosition(celsius);
-            fMeasurements->btRecordClick();
+            m.btRecordClick();
         });
     }
     const QList<QPointF> fit = diagram().FitLine(kPresentGroup)->points();
@@ -474,11 +475,11 @@ void DiagramWindowTest::closingHides() {
     QApplication::setActiveWindow(&diagram());
     QVERIFY(QTest::qWaitForWindowActive(&diagram()));
     QTest::keyClick(&diagram(), Qt::Key_Escape);
-    QVERIFY(!fDiagram->Visible);
+    QVERIFY(!f->diagram().Visible);
     f->mainWindow()->findChild<QAction*>("mViewDiagram")->trigger();
     QVERIFY(QTest::qWaitForWindowActive(&diagram()));
     QTest::keyClick(&diagram(), Qt::Key_D, Qt::ControlModifier);
-    QVERIFY(!fDiagram->Visible);
+    QVERIFY(!f->diagram().Visible);
 }
 
 QTEST_MAIN(DiagramWindowTest)

@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
                 g.cbResult.UserPick(1);
                 g.tbVolume.SetPosition(800);
             });
-            view.Dispatch([] { fMeasurements->btRecordClick(); });
+            view.Dispatch([&view] { view.FormOf<TfMeasurements>().btRecordClick(); });
         } else if (what == "calculated") {
             // The pressure at 10 L with the other sliders at their ends: 2894.341 kPa.
             view.Dispatch([&g] {

@@ -162,7 +162,7 @@ void RefusalTest::mixedStatesAreNeverShown() {
     QVERIFY2(balloon()->isVisible(), "not refused");
     QCOMPARE(balloon()->text().section('\n', 0, 0), said);
     QCOMPARE(std::memcmp(&now, &state, sizeof state), 0);
-    QCOMPARE(kinetra::fMeasurements->Table.Rows().size(), std::size_t(0));
+    QCOMPARE(f->measurements().Table.Rows().size(), std::size_t(0));
     balloon()->hide();
     QVERIFY(picture() == before);
 }

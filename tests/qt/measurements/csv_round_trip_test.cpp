@@ -121,11 +121,11 @@ void CsvRoundTripTest::bothKinds() {
     f.showMain();
     f.mainWindow()->findChild<QAction*>(QStringLiteral("mViewMeasurements"))->trigger();
     // The standard state, then one under Boyle's law with a longer volume and pressure.
-    f.dispatch([] { fMeasurements->btRecordClick(); });
+    f.dispatch([&f] { f.measurements().btRecordClick(); });
     f.widget<QRadioButton>("rbBoyle")->click();
     f.widget<QSlider>("tbVolume")->setValue(333);
-    f.dispatch([] { fMeasurements->btRecordClick(); });
-    QCOMPARE(fMeasurements->Table.Rows().size(), std::size_t(2));
+    f.dispatch([&f] { f.measurements().btRecordClick(); });
+    QCOMPARE(f.measurements().Table.Rows().size(), std::size_t(2));
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -140,7 +140,7 @@ void CsvRoundTripTest::bothKinds() {
             type = kind;
             return path;
         });
-        f.dispatch([] { fMeasurements->btSaveClick(); });
+        f.dispatch([&f] { f.measurements().btSaveClick(); });
         QCOMPARE(offered, types);
         // The type that a spreadsheet in the language reads as numbers comes first to hand.
         QCOMPARE(preselected, int(types.size()) - 1);
@@ -158,13 +158,13 @@ void CsvRoundTripTest::bothKinds() {
         QVERIFY(bom);
         for (const auto& [reader, rows] : readers) {
             QVERIFY2(rows.size() == 3, reader);
-            const RecordTexts& texts = fMeasurements->Texts;
+            const RecordTexts& texts = f.measurements().Texts;
             for (int c = 0; c < kColumnCount; ++c) {
                 QCOMPARE(rows[0].toArray()[c].toString(),
                          QString::fromStdString(ColumnTitle(Column(c), texts)));
             }
             for (int r = 0; r < 2; ++r) {
-                const Measurement& m = fMeasurements->Table.Rows()[std::size_t(r)];
+                const Measurement& m = f.measurements().Table.Rows()[std::size_t(r)];
                 const QJsonArray cells = rows[r + 1].toArray();
                 QCOMPARE(cells.size(), kColumnCount);
                 QCOMPARE(cells[int(Column::Law)].toString(),

@@ -414,9 +414,9 @@ void LanguagesTest::lawNames() {
         QCOMPARE(f.widget<QAbstractButton>(laws[law]->Name.c_str())->text(), name);
         f.dispatch([&] {
             laws[law]->SetChecked(true);
-            kinetra::fMeasurements->btRecordClick();
+            f.measurements().btRecordClick();
         });
-        const kinetra::TfMeasurements& m = *kinetra::fMeasurements;
+        const kinetra::TfMeasurements& m = f.measurements();
         const QString csv = QString::fromStdString(kinetra::Csv(m.Table, m.Texts));
         QVERIFY2(csv.split('\n').value(law + 1).contains(QLatin1Char(',') + name + ','),
                  qPrintable(csv));
@@ -472,7 +472,7 @@ void LanguagesTest::boxButtons() {
     f.showMain();
     f.mainWindow()->findChild<QAction*>(QStringLiteral("mViewMeasurements"))->trigger();
     for (const QString& detail : {one, many}) {
-        f.dispatch([] { kinetra::fMeasurements->btRecordClick(); });
+        f.dispatch([&f] { f.measurements().btRecordClick(); });
         QString discardText, shown;
         QMessageBox::ButtonRole discardRole = QMessageBox::InvalidRole;
         AnswerNextBox(QMessageBox::Cancel, [&](QMessageBox* box) {
