@@ -154,6 +154,21 @@ def main():
               ir[("zoomedStep", tag)] / 2, ir[("zoomedRepaint", tag)], 1.5,
               wall[("zoomedStep", tag)] / 2, wall[("zoomedRepaint", tag)])
 
+    print("moving molecules (callgrind, then wall clock) ...", file=sys.stderr)
+    # A frame (the molecules moved on, the box and the push bar repainted) against the page
+    # step on tbVolume under Boyle's law with as many circles, and that page step with the
+    # molecules moving against it without them; a page step's iteration is a step each way.
+    ir, _ = qtest_csv(exe("motion_bench"), "-callgrind")
+    wall, _ = qtest_csv(exe("motion_bench"), "-median", str(MEDIAN))
+    for circles, target in (("100 circles", 1), ("1000 circles", 2)):
+        off, on = ("pageStep", f"{circles}, motion off"), ("pageStep", f"{circles}, motion on")
+        ratio_row(f"frame of the moving molecules, {circles} (floor: the page step)",
+                  ir[("frame", circles)], ir[off] / 2, target, wall[("frame", circles)],
+                  wall[off] / 2)
+        ratio_row(f"page step on tbVolume under rbBoyle with the molecules moving, {circles} "
+                  "(floor: not moving)", ir[on] / 2, ir[off] / 2, 1.5, wall[on] / 2,
+                  wall[off] / 2)
+
     print("diagram and measurements (callgrind, then wall clock) ...", file=sys.stderr)
     # The main thread's instructions alone: Qt hands the large fills of a window's first full
     # paint to worker threads, and callgrind would add what they did then to every figure.

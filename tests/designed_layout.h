@@ -144,12 +144,14 @@ inline constexpr MenuItem kMenuItems[] = {
     // moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},
     {"mView", "mViewMeasurements", "&Measurements", "Ctrl+M", false},
+    // Put in the menu by its own window's form, not held by the main window's.
+    {"mView", "mViewMoleculeSpeeds", "M&olecule Speeds", "", true},
     {"mView", "-", "", "", true},
     {"mView", "mViewZoomIn", "&Zoom In", "Ctrl++", true},
-    {"mView", "mViewZoomOut", "Z&oom Out", "Ctrl+-", true},
+    {"mView", "mViewZoomOut", "Zoom O&ut", "Ctrl+-", true},
     {"mView", "mViewActualSize", "&Actual Size", "Ctrl+0", true},
     {"mView", "mViewFitToScreen", "&Fit to Screen", "", true},
-    {"mView", "mViewFullScreen", "F&ull Screen", "F11", true},
+    {"mView", "mViewFullScreen", "Fu&ll Screen", "F11", true},
     {"mView", "-", "", "", true},
     {"mView", "mViewMovingMolecules", "Mo&ving Molecules", "Ctrl+Shift+M", true},
     {"mHelp", "mHelpHelp", "&Help", "F1", false},

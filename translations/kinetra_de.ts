@@ -913,6 +913,34 @@ Die Tabelle bleibt unverändert.</translation>
         <source>View › Moving Molecules sets the molecules moving: each circle flies in a straight line and bounces off the walls of the box, which is then outlined. Their speeds follow the temperature as the Maxwell–Boltzmann distribution says, for a molar mass of 28 g/mol for gas 1 (blue, as nitrogen) and 44 g/mol for gas 2 (green, as carbon dioxide): the heavier green molecules are slower. The thin bar beside the barometer shows the push of the molecules on the walls, averaged over the last two seconds; it follows the pressure in every law. View › Molecule Speeds shows their speeds as a chart. The motion changes no value: the calculations and the read-outs are the same with it or without it.</source>
         <translation>Ansicht › Bewegte Moleküle setzt die Moleküle in Bewegung: Jeder Kreis fliegt geradeaus und prallt von den Wänden des Kastens ab, der dann umrandet wird. Ihre Geschwindigkeiten folgen der Temperatur, wie es die Maxwell-Boltzmann-Verteilung angibt, für eine molare Masse von 28 g/mol bei Gas 1 (blau, wie Stickstoff) und 44 g/mol bei Gas 2 (grün, wie Kohlenstoffdioxid): Die schwereren grünen Moleküle sind langsamer. Der schmale Balken neben dem Barometer zeigt die Stoßkraft der Moleküle auf die Wände, gemittelt über die letzten zwei Sekunden; er folgt bei jedem Gesetz dem Druck. Ansicht › Molekülgeschwindigkeiten zeigt ihre Geschwindigkeiten als Diagramm. Die Bewegung ändert keinen Wert: Die Berechnungen und die Anzeigen sind mit und ohne sie dieselben.</translation>
     </message>
+    <message>
+        <source>The speed chart could not be opened: %1</source>
+        <translation>Das Geschwindigkeitsdiagramm konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 1</source>
+        <translation>Maxwell-Boltzmann, Gas 1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 2</source>
+        <translation>Maxwell-Boltzmann, Gas 2</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Geschwindigkeit (m/s)</translation>
+    </message>
+    <message>
+        <source>Molecules (% per 100 m/s)</source>
+        <translation>Moleküle (% je 100 m/s)</translation>
+    </message>
+    <message>
+        <source>Molecule speeds at %1 °C</source>
+        <translation>Molekülgeschwindigkeiten bei %1 °C</translation>
+    </message>
+    <message>
+        <source>Molecule Speeds</source>
+        <translation>Molekülgeschwindigkeiten</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -913,6 +913,34 @@ La tabla se conserva tal como estaba.</translation>
         <source>View › Moving Molecules sets the molecules moving: each circle flies in a straight line and bounces off the walls of the box, which is then outlined. Their speeds follow the temperature as the Maxwell–Boltzmann distribution says, for a molar mass of 28 g/mol for gas 1 (blue, as nitrogen) and 44 g/mol for gas 2 (green, as carbon dioxide): the heavier green molecules are slower. The thin bar beside the barometer shows the push of the molecules on the walls, averaged over the last two seconds; it follows the pressure in every law. View › Molecule Speeds shows their speeds as a chart. The motion changes no value: the calculations and the read-outs are the same with it or without it.</source>
         <translation>Ver › Moléculas en movimiento pone las moléculas en movimiento: cada círculo vuela en línea recta y rebota en las paredes de la caja, cuyo contorno se dibuja entonces. Sus velocidades siguen la temperatura según la distribución de Maxwell-Boltzmann, para una masa molar de 28 g/mol en el gas 1 (azul, como el nitrógeno) y de 44 g/mol en el gas 2 (verde, como el dióxido de carbono): las moléculas verdes, más pesadas, son más lentas. La barra fina junto al barómetro muestra el empuje de las moléculas sobre las paredes, promediado en los dos últimos segundos; sigue a la presión en cada ley. Ver › Velocidades de las moléculas muestra sus velocidades en un gráfico. El movimiento no cambia ningún valor: los cálculos y las lecturas son los mismos con él o sin él.</translation>
     </message>
+    <message>
+        <source>The speed chart could not be opened: %1</source>
+        <translation>No se pudo abrir el gráfico de velocidades: %1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 1</source>
+        <translation>Maxwell-Boltzmann, gas 1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 2</source>
+        <translation>Maxwell-Boltzmann, gas 2</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Velocidad (m/s)</translation>
+    </message>
+    <message>
+        <source>Molecules (% per 100 m/s)</source>
+        <translation>Moléculas (% por cada 100 m/s)</translation>
+    </message>
+    <message>
+        <source>Molecule speeds at %1 °C</source>
+        <translation>Velocidades de las moléculas a %1 °C</translation>
+    </message>
+    <message>
+        <source>Molecule Speeds</source>
+        <translation>Velocidades de las moléculas</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -913,6 +913,34 @@ Le tableau reste inchangé.</translation>
         <source>View › Moving Molecules sets the molecules moving: each circle flies in a straight line and bounces off the walls of the box, which is then outlined. Their speeds follow the temperature as the Maxwell–Boltzmann distribution says, for a molar mass of 28 g/mol for gas 1 (blue, as nitrogen) and 44 g/mol for gas 2 (green, as carbon dioxide): the heavier green molecules are slower. The thin bar beside the barometer shows the push of the molecules on the walls, averaged over the last two seconds; it follows the pressure in every law. View › Molecule Speeds shows their speeds as a chart. The motion changes no value: the calculations and the read-outs are the same with it or without it.</source>
         <translation>Affichage › Molécules en mouvement met les molécules en mouvement&#xa0;: chaque cercle file en ligne droite et rebondit sur les parois de la boîte, dont le contour est alors tracé. Leurs vitesses suivent la température selon la distribution de Maxwell-Boltzmann, pour une masse molaire de 28 g/mol pour le gaz 1 (bleu, comme le diazote) et de 44 g/mol pour le gaz 2 (vert, comme le dioxyde de carbone)&#xa0;: les molécules vertes, plus lourdes, sont plus lentes. La barre fine à côté du baromètre montre la poussée des molécules sur les parois, en moyenne sur les deux dernières secondes&#xa0;; elle suit la pression pour chaque loi. Affichage › Vitesses des molécules montre leurs vitesses dans un graphique. Le mouvement ne change aucune valeur&#xa0;: les calculs et les affichages sont les mêmes avec ou sans lui.</translation>
     </message>
+    <message>
+        <source>The speed chart could not be opened: %1</source>
+        <translation>Le graphique des vitesses n’a pas pu être ouvert&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 1</source>
+        <translation>Maxwell-Boltzmann, gaz 1</translation>
+    </message>
+    <message>
+        <source>Maxwell–Boltzmann, gas 2</source>
+        <translation>Maxwell-Boltzmann, gaz 2</translation>
+    </message>
+    <message>
+        <source>Speed (m/s)</source>
+        <translation>Vitesse (m/s)</translation>
+    </message>
+    <message>
+        <source>Molecules (% per 100 m/s)</source>
+        <translation>Molécules (% par tranche de 100 m/s)</translation>
+    </message>
+    <message>
+        <source>Molecule speeds at %1 °C</source>
+        <translation>Vitesses des molécules à %1 °C</translation>
+    </message>
+    <message>
+        <source>Molecule Speeds</source>
+        <translation>Vitesses des molécules</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -3,6 +3,7 @@
 
 #include "diagram_menu_window.h"
 #include "measurements_menu_window.h"
+#include "speeds_menu_window.h"
 
 namespace kinetra {
 
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<ViewMenuWindow>> ViewMenuWindows() {
     std::vector<std::unique_ptr<ViewMenuWindow>> windows;
     windows.push_back(std::make_unique<DiagramMenuWindow>());
     windows.push_back(std::make_unique<MeasurementsMenuWindow>());
+    windows.push_back(std::make_unique<SpeedsMenuWindow>());
     return windows;
 }
 

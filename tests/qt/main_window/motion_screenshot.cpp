@@ -1,5 +1,6 @@
 // Saves a picture of the main window with the molecules moving, after three seconds of motion
-// at a temperature in °C, the pressure calculated by the ideal gas law (not a test; run under Xvfb by hand).
+// at a temperature in °C, the pressure calculated by the ideal gas law, and with a second path
+// one of the speed chart (not a test; run under Xvfb by hand).
 #include <QAction>
 
 #include <cstdio>
@@ -10,8 +11,8 @@
 using namespace kinetra;
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <celsius> <out.png>\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s <celsius> <out.png> [speeds.png]\n", argv[0]);
         return 2;
     }
     const int celsius = std::atoi(argv[1]);
@@ -25,8 +26,18 @@ int main(int argc, char* argv[]) {
     });
     auto* moving = program.mainWindow().findChild<QAction*>(QStringLiteral("mViewMovingMolecules"));
     program.after(200, [moving] { if (moving) moving->trigger(); });
+    auto* speeds = program.mainWindow().findChild<QAction*>(QStringLiteral("mViewMoleculeSpeeds"));
+    if (argc == 4 && speeds) program.after(300, [speeds] { speeds->trigger(); });
     program.after(3200, [&] {
         program.saved = moving && SaveWidget(program.mainWindow(), path);
+        if (argc == 4) {
+            QWidget* chart = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == QLatin1String("fSpeeds")) chart = w;
+            }
+            program.saved = program.saved && chart &&
+                            SaveWidget(*chart, QString::fromLocal8Bit(argv[3]));
+        }
         program.exit();
     });
     return program.run(QStringLiteral("no picture of the moving molecules"));
