@@ -941,6 +941,22 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Molecule Speeds</source>
         <translation>Molekülgeschwindigkeiten</translation>
     </message>
+    <message>
+        <source>Do you want to delete the selected measurements?</source>
+        <translation>Möchten Sie die ausgewählten Messwerte löschen?</translation>
+    </message>
+    <message>
+        <source>Some of them have not been saved. If you delete them, they are lost.</source>
+        <translation>Einige davon sind noch nicht gespeichert. Wenn Sie sie löschen, gehen sie verloren.</translation>
+    </message>
+    <message>
+        <source>Kept constant</source>
+        <translation>Konstante Größe</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Wert der Konstanten</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -941,6 +941,22 @@ La tabla se conserva tal como estaba.</translation>
         <source>Molecule Speeds</source>
         <translation>Velocidades de las moléculas</translation>
     </message>
+    <message>
+        <source>Do you want to delete the selected measurements?</source>
+        <translation>¿Desea borrar las mediciones seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Some of them have not been saved. If you delete them, they are lost.</source>
+        <translation>Algunas no se han guardado. Si las borra, se perderán.</translation>
+    </message>
+    <message>
+        <source>Kept constant</source>
+        <translation>Magnitud constante</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Valor de la constante</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -941,6 +941,22 @@ Le tableau reste inchangé.</translation>
         <source>Molecule Speeds</source>
         <translation>Vitesses des molécules</translation>
     </message>
+    <message>
+        <source>Do you want to delete the selected measurements?</source>
+        <translation>Voulez-vous supprimer les mesures sélectionnées&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Some of them have not been saved. If you delete them, they are lost.</source>
+        <translation>Certaines ne sont pas encore enregistrées. Si vous les supprimez, elles seront perdues.</translation>
+    </message>
+    <message>
+        <source>Kept constant</source>
+        <translation>Grandeur constante</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Valeur de la constante</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -132,6 +132,9 @@ void LawDiagramTest::presentPoint_data() {
     QTest::newRow("volume beyond the slider: at the right edge")
         << "rbBoyle" << 100.04 << 101.325 << 1.0 << 80.0 << 101.325 << true
         << "Present state: 100 L, 101.325 kPa";
+    // The read-out shows 80 L, the slider's end: the state lies on it, not beyond.
+    QTest::newRow("a hair beyond the slider, shown at its end: within")
+        << "rbBoyle" << 80.04 << 28.387 << 1.0 << 80.0 << 28.387 << false << "Present state";
     QTest::newRow("volume below the slider: at the left edge")
         << "rbIdeal" << 9.0 << 101.325 << 1.0 << 10.0 << 101.325 << true
         << "Present state: 9 L, 101.325 kPa";

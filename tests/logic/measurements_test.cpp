@@ -42,6 +42,8 @@ private slots:
     void copyUsesTheReadoutsSeparator();
     void clearAsks_data();
     void clearAsks();
+    void deleteAsks_data();
+    void deleteAsks();
     void closeQuery_data();
     void closeQuery();
     void viewMenuShowsTheWindows();
@@ -135,6 +137,46 @@ void MeasurementsTest::clearAsks() {
     m.btClearClick();
     QCOMPARE(askedCount, asked);
     QCOMPARE(m.Table.Rows().size(), std::size_t(rows));
+}
+
+void MeasurementsTest::deleteAsks_data() {
+    QTest::addColumn<QString>("steps");  // record, save
+    QTest::addColumn<QString>("rows");   // the indices deleted
+    QTest::addColumn<bool>("remove");    // the answer: Delete, or Cancel
+    QTest::addColumn<int>("unsaved");    // told to the question; 0: not asked
+    QTest::addColumn<int>("left");
+    QTest::newRow("unsaved, Delete") << "record record" << "1" << true << 1 << 1;
+    QTest::newRow("unsaved, Cancel keeps them") << "record record" << "0 1" << false << 2 << 2;
+    QTest::newRow("saved rows go at once") << "record record save" << "0 1" << false << 0 << 0;
+    QTest::newRow("a saved and an unsaved one: asked about one")
+        << "record save record" << "0 1" << false << 1 << 2;
+    QTest::newRow("a row picked twice counts once") << "record record" << "1 1" << true << 1 << 1;
+    QTest::newRow("past the end: nothing asked") << "record save" << "5" << false << 0 << 1;
+}
+
+void MeasurementsTest::deleteAsks() {
+    QFETCH(QString, steps);
+    QFETCH(QString, rows);
+    QFETCH(bool, remove);
+    QFETCH(int, unsaved);
+    QFETCH(int, left);
+    Program p;
+    TfMeasurements& m = p.m();
+    int told = 0;
+    m.OnAskDelete = [&](std::size_t n) {
+        told = int(n);
+        return remove;
+    };
+    m.OnSave = [](const CsvFiles&) { return true; };
+    for (const QString& step : steps.split(' ', Qt::SkipEmptyParts)) {
+        if (step == "record") m.btRecordClick();
+        if (step == "save") QVERIFY(m.btSaveClick());
+    }
+    std::vector<std::size_t> picked;
+    for (const QString& row : rows.split(' ', Qt::SkipEmptyParts)) picked.push_back(row.toULong());
+    m.DeleteRows(picked);
+    QCOMPARE(told, unsaved);
+    QCOMPARE(m.Table.Rows().size(), std::size_t(left));
 }
 
 void MeasurementsTest::closeQuery_data() {

@@ -416,13 +416,19 @@ void GuiEventsTest::tableAction(bool& tookEffect) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, with, cell.center());
     }
     switch (pick(8)) {
-    case 0: case 1: case 2:
+    case 0: case 1: case 2: {
+        // Deleting rows not yet saved asks first (its box is the measurements window's
+        // test's); here the answer is Delete, given without the box.
+        const auto ask = measurements().OnAskDelete;
+        measurements().OnAskDelete = [](std::size_t) { return true; };
         if (pick(2)) {
             QTest::mouseClick(table().findChild<QPushButton*>("btDelete"), Qt::LeftButton);
         } else {
             QTest::keyClick(view, Qt::Key_Delete);
         }
+        measurements().OnAskDelete = ask;
         break;
+    }
     case 7:
         if (pick(3) == 0) {
             // With rows not yet saved Clear all asks first, and either answer may come.

@@ -25,7 +25,7 @@ constexpr ReadoutValues kLowest{.Volume = 10.0, .Pressure = 28.371, .PressureATM
 const char* const kTabHeading =
     "No.\tLaw\tVolume (L)\tPressure (kPa)\tPressure (atm)\tTemperature (K)\t"
     "Temperature (\u00b0C)\tTotal gas (mol)\tGas 1 (mol)\tGas 2 (mol)\t"
-    "Gas 1 pressure (kPa)\tGas 2 pressure (kPa)\n";
+    "Gas 1 pressure (kPa)\tGas 2 pressure (kPa)\tKept constant\tConstant\n";
 
 // The English words, with the laws named as their buttons name them.
 RecordTexts Texts() {
@@ -62,20 +62,27 @@ void MeasurementExportTest::tabSeparated_data() {
     QTest::addColumn<std::vector<std::size_t>>("rows");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QByteArray>("body");
+    // The constants to five digits: 101.325·22.4/(1·273.15) = 8.30928…, 28.371·10 = 283.71,
+    // 22.4/273.15 = 0.0820062….
     const QByteArray standardComma =
-        "\t22,4\t101,325\t1\t273,15\t0\t1\t0,9\t0,1\t91,193\t10,132\n";
+        "\t22,4\t101,325\t1\t273,15\t0\t1\t0,9\t0,1\t91,193\t10,132";
+    const QByteArray idealComma =
+        "\tP\u00b7V/(n\u00b7T) (kPa\u00b7L\u00b7mol\u207b\u00b9\u00b7K\u207b\u00b9)\t8,3093\n";
+    const QByteArray charlesComma = "\tV/T (L/K)\t0,082006\n";
     const QByteArray lowestComma =
-        "2\tBoyle\u2019s law\t10\t28,371\t0,28\t76,15\t-197\t0,45\t0,45\t0\t28,371\t0\n";
+        "2\tBoyle\u2019s law\t10\t28,371\t0,28\t76,15\t-197\t0,45\t0,45\t0\t28,371\t0"
+        "\tP\u00b7V (kPa\u00b7L)\t283,71\n";
     QTest::newRow("nothing selected: every row, German separator")
         << std::vector<std::size_t>{} << ","
-        << "1\tIdeal gas law" + standardComma + lowestComma + "3\tCharles\u2019s law" +
-               standardComma;
+        << "1\tIdeal gas law" + standardComma + idealComma + lowestComma +
+               "3\tCharles\u2019s law" + standardComma + charlesComma;
     QTest::newRow("selected rows in table order, whatever the order picked")
         << std::vector<std::size_t>{2, 1} << ","
-        << lowestComma + "3\tCharles\u2019s law" + standardComma;
+        << lowestComma + "3\tCharles\u2019s law" + standardComma + charlesComma;
     QTest::newRow("one row, point")
         << std::vector<std::size_t>{1} << "."
-        << QByteArray("2\tBoyle\u2019s law\t10\t28.371\t0.28\t76.15\t-197\t0.45\t0.45\t0\t28.371\t0\n");
+        << QByteArray("2\tBoyle\u2019s law\t10\t28.371\t0.28\t76.15\t-197\t0.45\t0.45\t0\t28.371\t0"
+                      "\tP\u00b7V (kPa\u00b7L)\t283.71\n");
 }
 
 void MeasurementExportTest::tabSeparated() {
@@ -93,18 +100,24 @@ void MeasurementExportTest::csv_data() {
         << CsvKind::Comma
         << QByteArray("No.,Law,Volume (L),Pressure (kPa),Pressure (atm),Temperature (K),"
                       "Temperature (\u00b0C),Total gas (mol),Gas 1 (mol),Gas 2 (mol),"
-                      "Gas 1 pressure (kPa),Gas 2 pressure (kPa)\r\n"
-                      "1,Ideal gas law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n"
-                      "2,Boyle\u2019s law,10,28.371,0.28,76.15,-197,0.45,0.45,0,28.371,0\r\n"
-                      "3,Charles\u2019s law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132\r\n");
+                      "Gas 1 pressure (kPa),Gas 2 pressure (kPa),Kept constant,Constant\r\n"
+                      "1,Ideal gas law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132,"
+                      "P\u00b7V/(n\u00b7T) (kPa\u00b7L\u00b7mol\u207b\u00b9\u00b7K\u207b\u00b9),8.3093\r\n"
+                      "2,Boyle\u2019s law,10,28.371,0.28,76.15,-197,0.45,0.45,0,28.371,0,"
+                      "P\u00b7V (kPa\u00b7L),283.71\r\n"
+                      "3,Charles\u2019s law,22.4,101.325,1,273.15,0,1,0.9,0.1,91.193,10.132,"
+                      "V/T (L/K),0.082006\r\n");
     QTest::newRow("semicolons and decimal commas")
         << CsvKind::Semicolon
         << QByteArray("No.;Law;Volume (L);Pressure (kPa);Pressure (atm);Temperature (K);"
                       "Temperature (\u00b0C);Total gas (mol);Gas 1 (mol);Gas 2 (mol);"
-                      "Gas 1 pressure (kPa);Gas 2 pressure (kPa)\r\n"
-                      "1;Ideal gas law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132\r\n"
-                      "2;Boyle\u2019s law;10;28,371;0,28;76,15;-197;0,45;0,45;0;28,371;0\r\n"
-                      "3;Charles\u2019s law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132\r\n");
+                      "Gas 1 pressure (kPa);Gas 2 pressure (kPa);Kept constant;Constant\r\n"
+                      "1;Ideal gas law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132;"
+                      "P\u00b7V/(n\u00b7T) (kPa\u00b7L\u00b7mol\u207b\u00b9\u00b7K\u207b\u00b9);8,3093\r\n"
+                      "2;Boyle\u2019s law;10;28,371;0,28;76,15;-197;0,45;0,45;0;28,371;0;"
+                      "P\u00b7V (kPa\u00b7L);283,71\r\n"
+                      "3;Charles\u2019s law;22,4;101,325;1;273,15;0;1;0,9;0,1;91,193;10,132;"
+                      "V/T (L/K);0,082006\r\n");
 }
 
 void MeasurementExportTest::csv() {
@@ -152,7 +165,7 @@ void MeasurementExportTest::emptyTableGivesTheHeadingsOnly() {
     const MeasurementTable empty;
     QCOMPARE(QByteArray::fromStdString(TabSeparated(empty, {}, ",", Texts())), QByteArray(kTabHeading));
     const std::string csv = Csv(empty, Texts());
-    QVERIFY(csv.starts_with("\xef\xbb\xbfNo.,Law,") && csv.ends_with("(kPa)\r\n"));
+    QVERIFY(csv.starts_with("\xef\xbb\xbfNo.,Law,") && csv.ends_with(",Constant\r\n"));
     QCOMPARE(std::count(csv.begin(), csv.end(), '\n'), 1);
 }
 

@@ -132,6 +132,9 @@ void MeasurementTableTest::cellTexts_data() {
     QTest::newRow("celsius zero") << int(Column::TemperatureC) << "," << "0";
     QTest::newRow("gas 1 pressure") << int(Column::Pressure1) << "," << "91,193";
     QTest::newRow("gas 2 pressure") << int(Column::Pressure2) << "." << "10.132";
+    // Boyle's law keeps P·V: 101.325 kPa · 22.4 L = 2269.68, to five digits.
+    QTest::newRow("what the law keeps") << int(Column::KeptConstant) << "," << "P\u00b7V (kPa\u00b7L)";
+    QTest::newRow("its value") << int(Column::Constant) << "," << "2269,7";
 }
 
 void MeasurementTableTest::cellTexts() {
@@ -149,7 +152,7 @@ void MeasurementTableTest::columnTitles() {
     QCOMPARE(titles, (QStringList{"No.", "Law", "Volume (L)", "Pressure (kPa)", "Pressure (atm)",
                                   "Temperature (K)", "Temperature (\u00b0C)", "Total gas (mol)",
                                   "Gas 1 (mol)", "Gas 2 (mol)", "Gas 1 pressure (kPa)",
-                                  "Gas 2 pressure (kPa)"}));
+                                  "Gas 2 pressure (kPa)", "Kept constant", "Constant"}));
 }
 
 QTEST_APPLESS_MAIN(MeasurementTableTest)

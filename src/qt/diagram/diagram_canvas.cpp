@@ -174,15 +174,23 @@ void DiagramCanvas::RenderStale() {
         picture_.setDevicePixelRatio(ratio);
         stale_ = rect();
     }
+    stale_ &= rect();
     if (stale_.isEmpty()) return;
     QPainter painter(&picture_);
-    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& area : stale_) {
-        painter.save();
-        painter.setClipRect(area);
-        painter.fillRect(area, palette().window());
-        scene_.render(&painter, area, area);
-        painter.restore();
+        // Each part is drawn into a picture of its own size, not clipped in the whole: a
+        // series sets its own clip, to the plot area, so clipped it drew all its line again
+        // over the rest of the picture, and each pass darkened the antialiased edges until
+        // the line looked half as heavy again wherever the present point later uncovered it.
+        QImage piece(area.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        piece.setDevicePixelRatio(ratio);
+        piece.fill(palette().window().color());
+        QPainter onPiece(&piece);
+        onPiece.setRenderHint(QPainter::Antialiasing);
+        scene_.render(&onPiece, QRectF(QPointF(0, 0), area.size()), area);
+        onPiece.end();
+        painter.drawImage(area.topLeft(), piece);
     }
     stale_ = QRegion();
 }

@@ -37,6 +37,7 @@ void MeasurementSizes::Apply(const Zoom& zoom) {
     widths_.resize(kColumnCount);
     for (int column = 0; column < kColumnCount; ++column) {
         int fit = headings->sectionSizeHint(column);
+        if (column == int(Column::Number)) fit = std::max(fit, NumbersWidth());
         if (column == int(Column::Law)) {
             for (const std::string& name : lawNames_) {
                 const int text = metrics.horizontalAdvance(ToQString(name));
@@ -49,6 +50,24 @@ void MeasurementSizes::Apply(const Zoom& zoom) {
         table_.setColumnWidth(column, std::max(fit, int(std::lround(designed * zoom_.Factor()))));
     }
     table_.verticalHeader()->setDefaultSectionSize(metrics.height() + zoom_.Length(kRowPadding));
+}
+
+int MeasurementSizes::NumbersWidth() const {
+    const QFontMetrics metrics = table_.fontMetrics();
+    // Digits are equally wide in the table's fonts; the cell's margins as for the law names.
+    return metrics.horizontalAdvance(QString(digits_, QLatin1Char('0'))) +
+           2 * metrics.averageCharWidth();
+}
+
+void MeasurementSizes::FitNumbers(int largest) {
+    int digits = 1;
+    for (int n = largest; n >= 10; n /= 10) ++digits;
+    if (digits <= digits_) return;
+    digits_ = digits;
+    const int column = int(Column::Number);
+    if (table_.columnWidth(column) >= NumbersWidth()) return;
+    const QScopedValueRollback<bool> sizing(sizing_, true);
+    table_.setColumnWidth(column, NumbersWidth());
 }
 
 void MeasurementSizes::ColumnResized(int column, int width) {

@@ -27,6 +27,8 @@ public:
 
     // Sizes the rows and the columns anew in the table's present font, at zoom.
     void Apply(const Zoom& zoom);
+    // Widens the number column when the largest row number has more digits than it holds.
+    void FitNumbers(int largest);
 
 private:
     void ColumnResized(int column, int width);
@@ -36,6 +38,8 @@ private:
     std::vector<double> widths_;  // in designed pixels: the start's or the user's
     Zoom zoom_;                   // that the table is sized at
     bool sizing_ = false;         // inside Apply: the widths are the zoom's
+    int digits_ = 1;              // the most digits of a row number so far
+    int NumbersWidth() const;     // pixels that the numbers of digits_ digits need
 };
 
 }  // namespace kinetra

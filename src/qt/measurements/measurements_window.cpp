@@ -77,6 +77,11 @@ constexpr const char* kClearDetail[] = {
                                    "table, it is lost."),
     QT_TRANSLATE_N_NOOP("Kinetra", "%n recorded measurements have not been saved. If you clear the "
                                    "table, they are lost.")};
+constexpr const char* kDeleteQuestion =
+    QT_TRANSLATE_NOOP("Kinetra", "Do you want to delete the selected measurements?");
+constexpr const char* kDeleteDetail =
+    QT_TRANSLATE_NOOP("Kinetra", "Some of them have not been saved. If you delete them, they "
+                                 "are lost.");
 constexpr const char* kSaveFailed =
     QT_TRANSLATE_NOOP("Kinetra", "The measurements could not be saved to %1.");
 constexpr const char* kSaveFailedDetail =
@@ -196,6 +201,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
 
     form.OnAskSave = [this] { return AskSave(); };
     form.OnAskClear = [this] { return AskClear(); };
+    form.OnAskDelete = [this](std::size_t) { return AskDelete(); };
     form.OnSave = [this](const CsvFiles& files) { return Save(files); };
 
     move(form.Left, form.Top);
@@ -207,11 +213,13 @@ MeasurementsWindowView::~MeasurementsWindowView() {
     // The window logic outlives its views.
     form_.OnAskSave = nullptr;
     form_.OnAskClear = nullptr;
+    form_.OnAskDelete = nullptr;
     form_.OnSave = nullptr;
 }
 
 void MeasurementsWindowView::Sync() {
     if (model_->Sync() && isVisible()) table_->scrollToBottom();
+    if (!form_.Table.Rows().empty()) sizes_->FitNumbers(form_.Table.Rows().back().Number);
     UpdateButtons();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }
@@ -268,6 +276,20 @@ bool MeasurementsWindowView::AskClear() {
     box.setEscapeButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == clear;
+}
+
+bool MeasurementsWindowView::AskDelete() {
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                    Text(kDeleteQuestion), QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("deleteQuestion"));
+    box.setInformativeText(Text(kDeleteDetail));
+    QPushButton* remove = box.addButton(Text(kDelete), QMessageBox::DestructiveRole);
+    remove->setObjectName(QStringLiteral("deleteRows"));
+    // As for Clear all: Enter keeps the rows.
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == remove;
 }
 
 bool MeasurementsWindowView::Save(const CsvFiles& files) {

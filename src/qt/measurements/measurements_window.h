@@ -65,9 +65,11 @@ protected:
 private:
     std::vector<std::size_t> SelectedRows() const;
     void UpdateButtons();
-    // The logic's questions: Save, Discard or Cancel; Clear or Cancel; and the file to write.
+    // The logic's questions: Save, Discard or Cancel; Clear or Cancel; Delete or Cancel; and
+    // the file to write.
     SaveAnswer AskSave();
     bool AskClear();
+    bool AskDelete();
     bool Save(const CsvFiles& files);
 
     TfMeasurements& form_;

@@ -21,8 +21,13 @@ struct Measurement {
     bool Saved;            // written to a file since it was recorded
 };
 
-// The read-out value of a column from Volume on; 0 for Number and Law.
+// The read-out value of a column from Volume to Pressure2; 0 for the others.
 double ColumnValue(const ReadoutValues& values, Column column);
+// What the law keeps constant, worked out from the rounded read-out values: P·V, P/T, V/T,
+// V/n, or P·V/(n·T) for the ideal gas law; with its name and unit, "P·V (kPa·L)". A row whose
+// divisor is zero has no constant: NaN.
+double LawConstant(Law law, const ReadoutValues& values);
+const char* LawConstantName(Law law);
 // A cell as the table shows it: numbers as the read-outs write them, with this separator;
 // the law by its name in texts.
 std::string CellText(const Measurement& row, Column column, std::string_view separator,

@@ -34,7 +34,17 @@ void TfMeasurements::btRecordClick() {
     Table.Add(SelectedLaw(g), g.ShownReadouts);
 }
 
-void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) { Table.Remove(rows); }
+void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) {
+    std::vector<bool> counted(Table.Rows().size(), false);
+    std::size_t unsaved = 0;
+    for (std::size_t i : rows) {
+        if (i >= counted.size() || counted[i]) continue;
+        counted[i] = true;
+        if (!Table.Rows()[i].Saved) ++unsaved;
+    }
+    if (unsaved > 0 && OnAskDelete && !OnAskDelete(unsaved)) return;
+    Table.Remove(rows);
+}
 
 void TfMeasurements::btClearClick() {
     if (Table.Unsaved() > 0 && OnAskClear && !OnAskClear()) return;

@@ -37,7 +37,8 @@ public:
     // Adds the main window's present state as its read-outs show it, under the chosen law;
     // while a read-out awaits Calculate, refuses the action with a note beside it instead.
     void btRecordClick();
-    // Removes the rows at these indices.
+    // Removes the rows at these indices; while some of them were never saved, only when
+    // OnAskDelete agrees.
     void DeleteRows(const std::vector<std::size_t>& rows);
     // Removes every row; while some were never saved, only when OnAskClear agrees.
     void btClearClick();
@@ -59,6 +60,8 @@ public:
     // was written whole).
     std::function<SaveAnswer()> OnAskSave;
     std::function<bool()> OnAskClear;
+    // The Delete or Cancel question, given how many of the rows were never saved.
+    std::function<bool(std::size_t unsaved)> OnAskDelete;
     std::function<bool(const CsvFiles& files)> OnSave;
 };
 

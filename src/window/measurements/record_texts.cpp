@@ -12,6 +12,10 @@ RecordTexts EnglishTexts() {
     // The number and the law, then the read-outs' names.
     t.ColumnNames[std::size_t(Column::Number)] = KT_TEXT("Kinetra", "No.");
     t.ColumnNames[std::size_t(Column::Law)] = KT_TEXT("Kinetra", "Law");
+    // What the row's law keeps constant, with its unit, and its value: the unit differs from
+    // law to law, so it stands in the row.
+    t.ColumnNames[std::size_t(Column::KeptConstant)] = KT_TEXT("Kinetra", "Kept constant");
+    t.ColumnNames[std::size_t(Column::Constant)] = KT_TEXT("Kinetra", "Constant");
     for (const ShownQuantity& q : Quantities) {
         t.ColumnNames[std::size_t(Column::Volume) + std::size_t(q.readout)] = q.name;
     }
@@ -62,7 +66,10 @@ std::array<std::string, kLawCount> LawNamesOf(const TfGases& gases) {
 }
 
 const char* ColumnUnit(Column column) {
-    if (column == Column::Number || column == Column::Law) return "";
+    if (column == Column::Number || column == Column::Law || column == Column::KeptConstant ||
+        column == Column::Constant) {
+        return "";
+    }
     return QuantityOf(ReadoutOf(column)).unit;
 }
 

@@ -14,14 +14,15 @@ class TfGases;
 // The table's columns, in the order shown, copied and saved: from Volume on, the read-outs'.
 enum class Column {
     Number, Law, Volume, Pressure, PressureATM, Temperature, TemperatureC, Gas, Gas1, Gas2,
-    Pressure1, Pressure2
+    Pressure1, Pressure2, KeptConstant, Constant
 };
-// The number and the law, then a column for each read-out.
-inline constexpr int kColumnCount = 2 + static_cast<int>(kReadoutCount);
+// The number and the law, a column for each read-out, then what the row's law keeps constant
+// and its value.
+inline constexpr int kColumnCount = 2 + static_cast<int>(kReadoutCount) + 2;
 inline constexpr int kLawCount = 5;
 inline constexpr int kFormCount = 8;  // the diagram's forms (diagram_form.h)
 
-// The read-out of a column from Volume on: the columns follow the read-outs' order.
+// The read-out of a column from Volume to Pressure2: the columns follow the read-outs' order.
 constexpr Readout ReadoutOf(Column column) {
     return static_cast<Readout>(static_cast<int>(column) - static_cast<int>(Column::Volume));
 }

@@ -66,6 +66,7 @@ private slots:
     void formsThroughTheSeries();
     void fitDrawnAndStated();
     void pictures();
+    void resizeDrawsAsAFreshWindow();
     void followsTheActions();
     void hiddenIsLeftAlone();
     void outsideIsRedAtTheEdge();
@@ -330,6 +331,42 @@ void DiagramWindowTest::pictures() {
     QCOMPARE(QApplication::clipboard()->image().size(), view.Canvas()->size());
 }
 
+// After a resize the diagram draws what a window built at that size draws, pixel for pixel,
+// also where the present point passed: a part of the chart drawn anew is drawn only there,
+// never over the rest of the picture again.
+void DiagramWindowTest::resizeDrawsAsAFreshWindow() {
+    openDiagram();
+    act("click rbBoyle");
+    const QSize size(720, 540);
+    diagram().resize(size);
+    QTRY_COMPARE(diagram().Canvas()->Chart().size(), QSizeF(diagram().Canvas()->size()));
+    QTest::qWait(20);
+    // The present point runs along the curve and back, repainting the squares it passes.
+    act("track tbVolume + 4; track tbVolume - 4");
+    QTest::qWait(20);
+    const QImage resized = diagram().Canvas()->grab().toImage();
+
+    DiagramWindowView fresh(f->diagram(), f->gases(), f->measurements(), *f->view);
+    fresh.resize(size);
+    fresh.Sync();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QTRY_COMPARE(fresh.Canvas()->Chart().size(), QSizeF(diagram().Canvas()->size()));
+    QTest::qWait(20);
+    const QImage built = fresh.Canvas()->grab().toImage();
+    QCOMPARE(built.size(), resized.size());
+    int differing = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < built.height(); ++y) {
+        for (int x = 0; x < built.width(); ++x) {
+            if (built.pixel(x, y) != resized.pixel(x, y)) {
+                if (differing++ == 0) first = QPoint(x, y);
+            }
+        }
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2, %3")
+                                            .arg(differing).arg(first.x()).arg(first.y())));
+}
+
 void DiagramWindowTest::followsTheActions() {
     openDiagram();
     act("pick Temperature; track tbVolume +");
@@ -443,7 +480,7 @@ void DiagramWindowTest::recordedPointsOfTheLaw() {
 
     recordHere();
     QCOMPARE(recorded->Points().size(), std::size_t(3));
-    f->dispatch([this] { f->measurements().DeleteRows({0, 2}); });
+    f->dispatch([this] { f->measurements().Table.Remove({0, 2}); });
     QCOMPARE(rows.size(), std::size_t(2));  // the second Boyle row and the last one
     QCOMPARE(places(), (std::vector<PlotPoint>{at(0, volume, pressure), at(1, volume, pressure)}));
 }

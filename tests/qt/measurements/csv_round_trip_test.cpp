@@ -169,8 +169,10 @@ void CsvRoundTripTest::bothKinds() {
                 QCOMPARE(cells.size(), kColumnCount);
                 QCOMPARE(cells[int(Column::Law)].toString(),
                          QString::fromStdString(texts.LawNames[std::size_t(m.LawCode)]));
+                QCOMPARE(cells[int(Column::KeptConstant)].toString(),
+                         QString::fromUtf8(LawConstantName(m.LawCode)));
                 for (int c = 0; c < kColumnCount; ++c) {
-                    if (Column(c) == Column::Law) continue;
+                    if (Column(c) == Column::Law || Column(c) == Column::KeptConstant) continue;
                     const QString shown =
                         QString::fromStdString(CellText(m, Column(c), ".", texts));
                     QVERIFY2(cells[c].isDouble(),

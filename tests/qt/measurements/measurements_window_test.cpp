@@ -132,6 +132,8 @@ private slots:
     void tableFollowsTheRows();
     void buttonsFollowTheRows();
     void clearAsksFirst();
+    void deleteAsksFirst();
+    void numbersFitTheirColumn();
     void copy();
     void save_data();
     void save();
@@ -235,7 +237,7 @@ void MeasurementsWindowTest::tableFollowsTheRows() {
     select({0, 3});
     QSignalSpy removed(model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy reset(model, &QAbstractItemModel::modelReset);
-    f->dispatch([this] { m().DeleteRows({1, 2}); });
+    f->dispatch([this] { m().Table.Remove({1, 2}); });
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed[0][1].toInt(), 1);
     QCOMPARE(removed[0][2].toInt(), 2);
@@ -278,12 +280,16 @@ void MeasurementsWindowTest::buttonsFollowTheRows() {
     QVERIFY(!button("btDelete")->isEnabled());
     select({1});
     QVERIFY(button("btDelete")->isEnabled());
+    AnswerNextBox("deleteRows", [](QMessageBox*) {});
     QTest::mouseClick(button("btDelete"), Qt::LeftButton);
     QCOMPARE(m().Table.Rows().size(), std::size_t(1));
     QCOMPARE(m().Table.Rows()[0].Number, 1);
     QVERIFY(!button("btDelete")->isEnabled());
-    // The Delete key deletes the selected rows too.
+    // The Delete key deletes the selected rows too, once the window is active again after
+    // the question.
+    QApplication::setActiveWindow(&window());
     select({0});
+    AnswerNextBox("deleteRows", [](QMessageBox*) {});
     QTest::keyClick(window().Table(), Qt::Key_Delete);
     QVERIFY(m().Table.Rows().empty());
     QVERIFY(!button("btCopy")->isEnabled());
@@ -323,6 +329,57 @@ void MeasurementsWindowTest::clearAsksFirst() {
     QTest::mouseClick(button("btClear"), Qt::LeftButton);
     QCOMPARE(asked, 2);
     QVERIFY(m().Table.Rows().empty());
+}
+
+// Delete of rows not yet saved asks as Clear all does, Cancel the default and keeping them;
+// saved rows go at once.
+void MeasurementsWindowTest::deleteAsksFirst() {
+    open();
+    record(3);
+    int asked = 0;
+    const auto look = [this, &asked](QMessageBox* box) {
+        ++asked;
+        QCOMPARE(box->objectName(), QStringLiteral("deleteQuestion"));
+        QCOMPARE(box->parentWidget(), &window());
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Cancel));
+        QCOMPARE(box->escapeButton(), box->button(QMessageBox::Cancel));
+        QCOMPARE(box->findChild<QAbstractButton*>("deleteRows")->text(), button("btDelete")->text());
+    };
+    select({0, 2});
+    AnswerNextBox(QMessageBox::Cancel, look);
+    QTest::keyClick(window().Table(), Qt::Key_Delete);
+    QCOMPARE(asked, 1);
+    QCOMPARE(m().Table.Rows().size(), std::size_t(3));
+    QApplication::setActiveWindow(&window());
+    select({0, 2});
+    AnswerNextBox("deleteRows", look);
+    QTest::mouseClick(button("btDelete"), Qt::LeftButton);
+    QCOMPARE(asked, 2);
+    QCOMPARE(m().Table.Rows().size(), std::size_t(1));
+    QCOMPARE(m().Table.Rows()[0].Number, 2);
+    f->dispatch([this] { m().Table.MarkSaved(); });
+    QApplication::setActiveWindow(&window());
+    select({0});
+    QTest::keyClick(window().Table(), Qt::Key_Delete);
+    QCOMPARE(asked, 2);
+    QVERIFY(m().Table.Rows().empty());
+}
+
+// The number column widens as the numbers grow, so that row 10000 shows all five digits.
+void MeasurementsWindowTest::numbersFitTheirColumn() {
+    open();
+    const int column = int(Column::Number);
+    const QFontMetrics metrics = window().Table()->fontMetrics();
+    f->dispatch([this] {
+        const ReadoutValues values = f->gases().ShownReadouts;
+        for (int i = 0; i < 10000; ++i) m().Table.Add(Law::Boyle, values);
+    });
+    QCOMPARE(window().Model()->data(window().Model()->index(9999, column)).toString(),
+             QStringLiteral("10000"));
+    // The cell's text fits with the cell's margins to spare.
+    QVERIFY2(window().Table()->columnWidth(column) >=
+                 metrics.horizontalAdvance(QStringLiteral("10000")) + 2 * metrics.averageCharWidth(),
+             qPrintable(QString::number(window().Table()->columnWidth(column))));
 }
 
 void MeasurementsWindowTest::copy() {
