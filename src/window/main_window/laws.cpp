@@ -5,7 +5,6 @@
 
 #include "gases.h"
 #include "law_table.h"
-#include "record_texts.h"
 
 namespace kinetra {
 

@@ -10,6 +10,7 @@ class TfGases;
 
 // In the order of the law buttons and of their modes in LawModes (law_table.h).
 enum class Law { Boyle, Amontons, Charles, Avogadro, Ideal };
+inline constexpr int kLawCount = 5;
 
 // The law's entry in LawModes: its button, texts, sliders and temperature range.
 const LawMode& ModeOf(Law law);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "laws.h"
 #include "quantities.h"
 
 namespace kinetra {
@@ -19,7 +20,6 @@ enum class Column {
 // The number and the law, a column for each read-out, then what the row's law keeps constant
 // and its value.
 inline constexpr int kColumnCount = 2 + static_cast<int>(kReadoutCount) + 2;
-inline constexpr int kLawCount = 5;
 inline constexpr int kFormCount = 8;  // the diagram's forms (diagram_form.h)
 
 // The read-out of a column from Volume to Pressure2: the columns follow the read-outs' order.
