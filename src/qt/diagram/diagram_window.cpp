@@ -7,12 +7,10 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "bindings.h"
+#include "closing.h"
 #include "diagram.h"
 #include "diagram_canvas.h"
 #include "diagram_picture.h"
@@ -92,6 +91,7 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
                                      const TfMeasurements& measurements, Dispatcher& dispatcher)
     : QWidget(nullptr, kFrame), form_(form), gases_(gases), measurements_(measurements),
       dispatcher_(dispatcher) {
+    CloseThroughLogic(*this, form_, dispatcher_, true);
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
 
@@ -322,20 +322,5 @@ void DiagramWindowView::AskAndSavePicture() {
 }
 
 void DiagramWindowView::Observe() { form_.InFront = IsInFront(*this); }
-
-void DiagramWindowView::keyPressEvent(QKeyEvent* event) {
-    if (TakeCancelKey(*event)) {
-        TfDiagram& form = form_;
-        dispatcher_.Dispatch([&form] { form.Close(); });
-    } else {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void DiagramWindowView::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    TfDiagram& form = form_;
-    dispatcher_.Dispatch([&form] { form.Close(); });
-}
 
 }  // namespace kinetra

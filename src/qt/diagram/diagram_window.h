@@ -66,10 +66,6 @@ public:
     QSpinBox* PictureWidth() const { return sbWidth_; }
 
 protected:
-    // Closing only hides the window, through the logic.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the window as its close button does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QWidget* BuildTools();

@@ -4,7 +4,6 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -15,6 +14,7 @@
 #include <cmath>
 
 #include "bindings.h"
+#include "closing.h"
 #include "constants.h"
 #include "gases.h"
 #include "molecule_motion.h"
@@ -56,6 +56,7 @@ SpeedChartView::SpeedChartView(TfSpeeds& form, const TfGases& gases, const Molec
                                std::function<bool()> moving, Dispatcher& dispatcher)
     : QWidget(nullptr, kFrame), form_(form), gases_(gases), motion_(motion),
       moving_(std::move(moving)), dispatcher_(dispatcher) {
+    CloseThroughLogic(*this, form_, dispatcher_, false);
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
     const Zoom builtAt = ZoomStyle::ApplicationZoom();
@@ -186,12 +187,6 @@ void SpeedChartView::hideEvent(QHideEvent* event) {
 void SpeedChartView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) UpdateTimer();
-}
-
-void SpeedChartView::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    TfSpeeds& form = form_;
-    dispatcher_.Dispatch([&form] { form.Close(); });
 }
 
 }  // namespace kinetra

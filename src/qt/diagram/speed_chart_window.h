@@ -52,8 +52,6 @@ public:
     bool Refreshing() const { return timer_.isActive(); }
 
 protected:
-    // Closing only hides the window, through the logic.
-    void closeEvent(QCloseEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

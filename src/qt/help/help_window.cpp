@@ -1,10 +1,8 @@
 // Building the help window's widgets and forwarding its close requests.
 #include "help_window.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 #include "accessible_text.h"
+#include "closing.h"
 #include "help.h"
 #include "translation.h"
 
@@ -14,6 +12,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher)
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       form_(form), dispatcher_(dispatcher) {
+    CloseThroughLogic(*this, form_, dispatcher_, true);
     setObjectName(QString::fromStdString(form.Name));
     setWindowTitle(Translated(form.Caption));
     for (Control* c : form.Controls()) {
@@ -35,24 +34,6 @@ void HelpWindowView::Observe() { form_.InFront = IsInFront(*this); }
 void HelpWindowView::ApplyZoom(const Zoom& zoom) {
     for (const auto& b : bindings_) b->ApplyZoom(zoom);
     resize(zoom.Size(QSize(form_.ClientWidth, form_.ClientHeight)));
-}
-
-void HelpWindowView::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    CloseForm();
-}
-
-void HelpWindowView::keyPressEvent(QKeyEvent* event) {
-    if (TakeCancelKey(*event)) {
-        CloseForm();
-    } else {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void HelpWindowView::CloseForm() {
-    TfHelp& form = form_;
-    dispatcher_.Dispatch([&form] { form.Close(); });
 }
 
 }  // namespace kinetra

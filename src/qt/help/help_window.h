@@ -27,15 +27,8 @@ public:
     void ApplyZoom(const Zoom& zoom) override;
 
 protected:
-    // Closing only hides the window, through the logic, so it keeps its state.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes it, as it closes dialogs.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The form's Close, through the one way in: the logic hides the window.
-    void CloseForm();
-
     TfHelp& form_;
     Dispatcher& dispatcher_;
     Bindings bindings_;

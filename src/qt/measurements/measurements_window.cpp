@@ -3,8 +3,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,6 +18,7 @@
 #include <algorithm>
 
 #include "bindings.h"
+#include "closing.h"
 #include "file_saving.h"
 #include "focus_frame.h"
 #include "gases.h"
@@ -135,6 +134,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
                                                Dispatcher& dispatcher)
     : QWidget(nullptr, kFrame), form_(form), main_(mainWindow), dispatcher_(dispatcher),
       record_(&record) {
+    CloseThroughLogic(*this, form_, dispatcher_, true);
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
 
@@ -316,20 +316,5 @@ bool MeasurementsWindowView::Save(const CsvFiles& files) {
 }
 
 void MeasurementsWindowView::Observe() { form_.InFront = IsInFront(*this); }
-
-void MeasurementsWindowView::keyPressEvent(QKeyEvent* event) {
-    if (TakeCancelKey(*event)) {
-        TfMeasurements& form = form_;
-        dispatcher_.Dispatch([&form] { form.Close(); });
-    } else {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void MeasurementsWindowView::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    TfMeasurements& form = form_;
-    dispatcher_.Dispatch([&form] { form.Close(); });
-}
 
 }  // namespace kinetra

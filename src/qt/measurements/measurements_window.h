@@ -57,10 +57,6 @@ public:
     MeasurementModel* Model() const { return model_; }
 
 protected:
-    // Closing only hides the window, through the logic, so the rows stay.
-    void closeEvent(QCloseEvent* event) override;
-    // Escape closes the window as its close button does.
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::vector<std::size_t> SelectedRows() const;
