@@ -1,4 +1,4 @@
-// The main window as designed: its frame, its 59 controls in the order they are created, their
+// The main window as designed: its frame, its 61 controls in the order they are created, their
 // places, texts, fonts and tab order, the sliders, and the menu tree. Written from the design,
 // for the tests of the control objects and of their widgets alike.
 #pragma once
@@ -104,6 +104,8 @@ inline constexpr Control kControls[] = {
     {"Label22", "Label", {768, 255, 6, 15}, "0", kScale, kNoFocus},
     {"Label23", "Label", {768, 20, 6, 15}, "5", kScale, kNoFocus},
     {"Label25", "Label", {768, 214, 6, 15}, "1", kScale, kNoFocus},
+    {"Label26", "Label", {672, 36, 16, 15}, "°C", kScale, kNoFocus},
+    {"Label27", "Label", {768, 36, 20, 15}, "atm", kScale, kNoFocus},
     {"memoLaw", "Memo", {10, 416, 1128, 48}, "", kText, {15, true}},
     {"memoDescription", "Memo", {10, 632, 1128, 48}, "", kText, {22, true}},
     // The molecule area's overflow picture, shown only when the circles do not fit.
@@ -138,15 +140,19 @@ struct MenuItem {
     bool viewOnly;         // the view's own command, which the window logic does not hold
 };
 inline constexpr MenuItem kMenuItems[] = {
+    // Record, the measurements' command, first and apart from the file's own commands.
+    {"mFile", "acRecord", "Re&cord", "Ctrl+R", true},
+    {"mFile", "-", "", "", true},
     {"mFile", "mFileReset", "&Reset", "", false},
     {"mFile", "mFileExit", "&Exit", "Ctrl+Q", false},
-    // The two windows, then, after a separator, the zoom commands, and after another the
-    // moving molecules.
+    // The two windows, then, after a separator, the present zoom and the zoom commands, and
+    // after another the moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},
     {"mView", "mViewMeasurements", "&Measurements", "Ctrl+M", false},
     // Put in the menu by its own window's form, not held by the main window's.
     {"mView", "mViewMoleculeSpeeds", "M&olecule Speeds", "", true},
     {"mView", "-", "", "", true},
+    {"mView", "mViewZoom", "Zoom: 100 %", "", true},
     {"mView", "mViewZoomIn", "&Zoom In", "Ctrl++", true},
     {"mView", "mViewZoomOut", "Zoom O&ut", "Ctrl+-", true},
     {"mView", "mViewActualSize", "&Actual Size", "Ctrl+0", true},

@@ -957,6 +957,40 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Constant</source>
         <translation>Wert der Konstanten</translation>
     </message>
+    <message>
+        <source>Thermometer scale in degrees Celsius</source>
+        <translation>Thermometerskala in Grad Celsius</translation>
+    </message>
+    <message>
+        <source>Barometer scale in atmospheres</source>
+        <translation>Barometerskala in Atmosphären</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoomstufe: %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n row)</source>
+        <translation>
+            <numerusform>Messwerte (%n Zeile)</numerusform>
+            <numerusform>Messwerte (%n Zeilen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n rows)</source>
+        <translation>
+            <numerusform>Messwerte (%n Zeile)</numerusform>
+            <numerusform>Messwerte (%n Zeilen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

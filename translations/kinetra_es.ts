@@ -957,6 +957,40 @@ La tabla se conserva tal como estaba.</translation>
         <source>Constant</source>
         <translation>Valor de la constante</translation>
     </message>
+    <message>
+        <source>Thermometer scale in degrees Celsius</source>
+        <translation>Escala del termómetro en grados Celsius</translation>
+    </message>
+    <message>
+        <source>Barometer scale in atmospheres</source>
+        <translation>Escala del barómetro en atmósferas</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Ampliación: %1 %</translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n row)</source>
+        <translation>
+            <numerusform>Mediciones (%n fila)</numerusform>
+            <numerusform>Mediciones (%n filas)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n rows)</source>
+        <translation>
+            <numerusform>Mediciones (%n fila)</numerusform>
+            <numerusform>Mediciones (%n filas)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

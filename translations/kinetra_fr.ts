@@ -957,6 +957,40 @@ Le tableau reste inchangé.</translation>
         <source>Constant</source>
         <translation>Valeur de la constante</translation>
     </message>
+    <message>
+        <source>Thermometer scale in degrees Celsius</source>
+        <translation>Échelle du thermomètre en degrés Celsius</translation>
+    </message>
+    <message>
+        <source>Barometer scale in atmospheres</source>
+        <translation>Échelle du baromètre en atmosphères</translation>
+    </message>
+    <message>
+        <source>Zoom: %1 %</source>
+        <translation>Zoom&#xa0;: %1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n row)</source>
+        <translation>
+            <numerusform>Mesures (%n ligne)</numerusform>
+            <numerusform>Mesures (%n lignes)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Measurements (%n rows)</source>
+        <translation>
+            <numerusform>Mesures (%n ligne)</numerusform>
+            <numerusform>Mesures (%n lignes)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>atm</source>
+        <translation>atm</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

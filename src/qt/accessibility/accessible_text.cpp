@@ -52,6 +52,8 @@ constexpr AccessibleName kNames[] = {
     {"Label22", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 0 atm")},
     {"Label23", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 5 atm")},
     {"Label25", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale, 1 atm")},
+    {"Label26", QT_TRANSLATE_NOOP("Kinetra", "Thermometer scale in degrees Celsius")},
+    {"Label27", QT_TRANSLATE_NOOP("Kinetra", "Barometer scale in atmospheres")},
     {"memoHelp", QT_TRANSLATE_NOOP("Kinetra", "Help text")},
     {"btClose", QT_TRANSLATE_NOOP("Kinetra", "Close")},
     {"popAbout", QT_TRANSLATE_NOOP("Kinetra", "About notice")},

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
+#include <QLocale>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -46,6 +47,8 @@ const Command kCommands[] = {
      &ViewZoom::FitToScreen},
 };
 constexpr const char* kFullScreenText = QT_TRANSLATE_NOOP("Kinetra", "Full Screen");
+// The present zoom in the View menu, in whole percent written as the language writes numbers.
+constexpr const char* kPresentText = QT_TRANSLATE_NOOP("Kinetra", "Zoom: %1 %");
 
 }  // namespace
 
@@ -117,6 +120,13 @@ void ViewZoom::Set(const Zoom& zoom) {
 void ViewZoom::Apply() {
     ApplyToolkit();
     for (Follower& f : followers_) ApplyTo(f);
+    ShowPresent();
+}
+
+void ViewZoom::ShowPresent() {
+    if (!present_) return;
+    present_->setText(QCoreApplication::translate(kTextContext, kPresentText)
+                          .arg(QLocale().toString(zoom_.Percent())));
 }
 
 void ViewZoom::ApplyToolkit() {
@@ -179,6 +189,11 @@ void ViewZoom::AddCommands(QMenu& menu) {
         return keys.Mark(QCoreApplication::translate(kTextContext, text));
     };
     if (!menu.actions().isEmpty()) menu.addSeparator();
+    // What the commands below change; a line to read, not a command, so it takes no key.
+    present_ = menu.addAction(QString());
+    present_->setObjectName(QStringLiteral("mViewZoom"));
+    present_->setEnabled(false);
+    ShowPresent();
     for (const Command& c : kCommands) {
         QAction* action = menu.addAction(caption(c.text));
         action->setObjectName(QString::fromLatin1(c.name));

@@ -67,8 +67,9 @@ public:
     bool FullScreen() const;
 
     // Adds the commands to menu (Zoom In, Zoom Out, Actual Size, Fit to Screen, Full Screen)
-    // with the desktop's usual keys, after a separator when the menu has items already, and
-    // Escape to leave full screen.
+    // with the desktop's usual keys, below a disabled line that tells the present zoom ("Zoom:
+    // 88 %"), after a separator when the menu has items already, and Escape to leave full
+    // screen.
     void AddCommands(QMenu& menu);
 
     // The zoom of a starting program, known before its windows are built: percent when
@@ -110,6 +111,8 @@ private:
     void ApplyToolkit();
     bool Follows(const QWidget* window) const;
     void FullScreenChanged();
+    // Writes the present zoom into the View menu's line for it.
+    void ShowPresent();
     // Fits the started windows again with the frame that the window system has now added.
     void FrameKnown();
 
@@ -120,6 +123,7 @@ private:
     Zoom beforeFullScreen_;
     QPoint placeBefore_;  // the main window's place before full screen, its frame's corner
     QFont baseFont_;         // the application's font at actual size
+    QAction* present_ = nullptr;     // the View menu's disabled line with the present zoom
     QAction* fullScreen_ = nullptr;  // checked while full screen
     QAction* leave_ = nullptr;       // Escape, enabled while full screen
     int wheel_ = 0;          // wheel turn not yet used up, in eighths of a degree

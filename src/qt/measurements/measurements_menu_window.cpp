@@ -11,7 +11,7 @@ namespace kinetra {
 void MeasurementsMenuWindow::Start(const WindowContext& context) {
     TfMeasurements& form = TheForm();
     form.Texts = ShownTexts(context.gases);
-    record_ = AddRecordKey(form, context.mainWindow, context.dispatcher);
+    record_ = AddRecordKey(form, context.mainWindow, context.gases, context.dispatcher);
 }
 
 std::unique_ptr<View> MeasurementsMenuWindow::BuildView(const WindowContext& context) {

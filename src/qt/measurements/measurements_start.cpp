@@ -3,25 +3,68 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
 
+#include <cstdint>
+
+#include "bindings.h"
 #include "dispatcher.h"
 #include "gases.h"
 #include "law_table.h"
 #include "laws.h"
 #include "measurements.h"
+#include "menu_keys.h"
+#include "record_note.h"
 #include "translation.h"
 
 namespace kinetra {
 
-QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, Dispatcher& dispatcher) {
+namespace {
+
+// Puts action first in menu, a separator after it, with an access key that its new siblings
+// leave free.
+void PutFirst(QMenu& menu, QAction& action) {
+    AccessKeys keys;
+    const QList<QAction*> items = menu.actions();
+    for (QAction* item : items) keys.Mark(item->text());
+    action.setText(keys.MarkFree(action.text()));
+    QAction* before = items.value(0);
+    menu.insertAction(before, &action);
+    menu.insertSeparator(before);
+}
+
+}  // namespace
+
+QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, const TfGases& gases,
+                      Dispatcher& dispatcher) {
     auto* record = new QAction(QCoreApplication::translate(kTextContext, kRecordText), &mainWindow);
     record->setObjectName(QStringLiteral("acRecord"));
     record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     record->setShortcutContext(Qt::ApplicationShortcut);
     mainWindow.addAction(record);
-    QObject::connect(record, &QAction::triggered, &mainWindow,
-                     [&form, &dispatcher] { dispatcher.Dispatch([&form] { form.btRecordClick(); }); });
+    RecordNote* note = nullptr;
+    if (auto* main = qobject_cast<QMainWindow*>(&mainWindow)) {
+        if (QMenu* file = main->menuBar()->findChild<QMenu*>(ToQString(gases.mFile.Name))) {
+            PutFirst(*file, *record);
+        }
+        // Below the read-outs' last row, gas 2's amount and partial pressure.
+        if (QWidget* area = main->centralWidget()) {
+            note = new RecordNote(area, area->findChild<QWidget*>(ToQString(gases.Label14.Name)),
+                                  area->findChild<QWidget*>(ToQString(gases.Label16.Name)));
+        }
+    }
+    QObject::connect(record, &QAction::triggered, &mainWindow, [&form, &dispatcher, note] {
+        // A refused or failed Record leaves the last row as it was, and no note.
+        const std::vector<Measurement>& rows = form.Table.Rows();
+        const std::uint64_t before = rows.empty() ? 0 : rows.back().Serial;
+        if (!dispatcher.Dispatch([&form] { form.btRecordClick(); })) return;
+        if (note && !rows.empty() && rows.back().Serial != before) {
+            note->ShowRecorded(rows.back().Number);
+        }
+    });
     return record;
 }
 

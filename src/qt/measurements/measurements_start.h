@@ -18,9 +18,11 @@ class TfMeasurements;
 // Record's caption, on its command and its button.
 inline constexpr const char* kRecordText = QT_TRANSLATE_NOOP("Kinetra", "&Record");
 
-// Adds Record to mainWindow, with Ctrl+R working from every window of the program while the
-// main window is there; it records through the dispatch point. The action belongs to mainWindow.
-QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, Dispatcher& dispatcher);
+// Adds Record to mainWindow, first in its File menu, with Ctrl+R working from every window of
+// the program while the main window is there; it records through the dispatch point, and a
+// note below the read-outs tells the new row's number. The action belongs to mainWindow.
+QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, const TfGases& gases,
+                      Dispatcher& dispatcher);
 
 // The words of the rows and the diagram in the language shown; the laws as the law buttons
 // show them.

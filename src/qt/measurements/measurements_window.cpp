@@ -81,6 +81,10 @@ constexpr const char* kDeleteQuestion =
 constexpr const char* kDeleteDetail =
     QT_TRANSLATE_NOOP("Kinetra", "Some of them have not been saved. If you delete them, they "
                                  "are lost.");
+// The window's title with the number of rows in the table, so that it shows how many there are
+// without a look into the table.
+constexpr const char* kTitle[] = {QT_TRANSLATE_N_NOOP("Kinetra", "Measurements (%n row)"),
+                                  QT_TRANSLATE_N_NOOP("Kinetra", "Measurements (%n rows)")};
 constexpr const char* kSaveFailed =
     QT_TRANSLATE_NOOP("Kinetra", "The measurements could not be saved to %1.");
 constexpr const char* kSaveFailedDetail =
@@ -92,7 +96,7 @@ constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::Window
 
 QString Text(const char* text) { return QCoreApplication::translate(kTextContext, text); }
 
-// The count of unsaved rows in one of the two texts, in the shown language's plural form.
+// A count of rows in one of the two texts, in the shown language's plural form.
 QString CountText(const char* const (&texts)[2], std::size_t count) {
     const int n = static_cast<int>(count);
     return QCoreApplication::translate(kTextContext, texts[n == 1 ? 0 : 1], nullptr, n);
@@ -136,7 +140,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
       record_(&record) {
     CloseThroughLogic(*this, form_, dispatcher_, true);
     setObjectName(ToQString(form.Name));
-    setWindowTitle(Translated(form.Caption));
+    setWindowTitle(CountText(kTitle, form.Table.Rows().size()));
 
     model_ = new MeasurementModel(form.Table, gases.DecimalSeparator, form.Texts, this);
     table_ = new QTableView(this);
@@ -220,6 +224,8 @@ MeasurementsWindowView::~MeasurementsWindowView() {
 void MeasurementsWindowView::Sync() {
     if (model_->Sync() && isVisible()) table_->scrollToBottom();
     if (!form_.Table.Rows().empty()) sizes_->FitNumbers(form_.Table.Rows().back().Number);
+    const QString title = CountText(kTitle, form_.Table.Rows().size());
+    if (title != windowTitle()) setWindowTitle(title);
     UpdateButtons();
     presence_.Sync(*this, form_.Visible, form_.ShowCount);
 }

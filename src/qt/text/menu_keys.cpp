@@ -36,6 +36,25 @@ QString AccessKeys::Mark(const QString& caption) {
     return caption;
 }
 
+QString AccessKeys::MarkFree(const QString& caption) {
+    QString plain;  // the caption without its own mark, "&&" kept
+    bool ownTaken = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                plain += QLatin1String("&&");
+            } else {
+                ownTaken = taken_.contains(caption[i + 1].toLower());
+                plain += caption[i + 1];
+            }
+            ++i;
+            continue;
+        }
+        plain += caption[i];
+    }
+    return Mark(ownTaken ? plain : caption);
+}
+
 QKeySequence ShortcutKey(const std::string& text) {
     return QKeySequence(QString::fromStdString(text), QKeySequence::PortableText);
 }

@@ -16,6 +16,9 @@ public:
     // has one, otherwise its first letter or digit not yet taken among its siblings; the
     // caption unchanged when every such character is taken. The key is then taken.
     QString Mark(const QString& caption);
+    // As Mark, but a caption whose own mark is taken already gets a free key instead: for an
+    // item added to a menu whose keys were given out before.
+    QString MarkFree(const QString& caption);
 
 private:
     QString taken_;  // lower-case letters and digits

@@ -41,11 +41,12 @@ TfGases::TfGases(Application& app)
              &rbBoyle, &rbAmontons, &rbCharles, &rbAvogadro, &tbTemperature, &tbPressure,
              &laVolume, &laPressure, &laTemperature, &tbVolume, &tbGas2, &laGas1, &laGas2,
              &tbGas1, &rbIdeal, &cbResult, &Label24, &btCalc, &Label19, &Label20, &Label21,
-             &Label22, &Label23, &Label25, &memoLaw, &memoDescription, &imVOverflow}) {
+             &Label22, &Label23, &Label25, &Label26, &Label27, &memoLaw, &memoDescription, &imVOverflow}) {
         AddControl(*c);
         c->FontHeight = kReadoutFont;
     }
-    for (Label* l : {&Label19, &Label20, &Label21, &Label22, &Label23, &Label25}) {
+    for (Label* l : {&Label19, &Label20, &Label21, &Label22, &Label23, &Label25, &Label26,
+                     &Label27}) {
         l->FontHeight = kScaleFont;
     }
     // Shapes, the picture and the sliders have no font of their own in the layout.

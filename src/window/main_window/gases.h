@@ -115,6 +115,10 @@ public:
     Label Label23{"Label23", 768, 20, 6, 15, "5"};
     Label Label24{"Label24", 991, 496, 147, 20, KT_TEXT("Kinetra", "Value to be calculated")};
     Label Label25{"Label25", 768, 214, 6, 15, "1"};
+    // The scales' units, under their top marks on the scale's side: the thermometer's right
+    // edge at x = 688 like its marks, the barometer's from x = 768.
+    Label Label26{"Label26", 672, 36, 16, 15, KT_TEXT("Kinetra", "\u00b0" "C")};
+    Label Label27{"Label27", 768, 36, 20, 15, KT_TEXT("Kinetra", "atm")};
 
     void FormCreate();
     void mFileResetClick();

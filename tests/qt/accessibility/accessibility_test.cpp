@@ -14,6 +14,7 @@
 #include "about_notice.h"
 #include "announcer.h"
 #include "canvas.h"
+#include "designed_layout.h"
 #include "help_window.h"
 #include "pupil_actions.h"
 #include "view_test.h"
@@ -109,11 +110,14 @@ void AccessibilityTest::everyWidgetIsNamed() {
     QWidget* w = anyWidget(object);
     QVERIFY2(w, "no widget of that name");
     QVERIFY(!AccessibleText(w, QAccessible::Name).trimmed().isEmpty());
-    // A menu's items are named by their captions.
+    // A menu's items, separators apart, are named by their captions.
     if (auto* menu = qobject_cast<QMenu*>(w)) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
-        QCOMPARE(iface->childCount(), 2);
+        int items = 0;
+        for (const designed::MenuItem& item : designed::kMenuItems) items += object == item.menu;
+        QCOMPARE(iface->childCount(), items);
         for (int i = 0; i < iface->childCount(); ++i) {
+            if (iface->child(i)->role() == QAccessible::Separator) continue;
             QVERIFY(!iface->child(i)->text(QAccessible::Name).isEmpty());
         }
     }

@@ -225,7 +225,7 @@ def run(proc):
     # window reaches its buttons, Escape closes each.
     for item, buttons in (("Measurements", True), ("Diagram", False)):
         find(main_frame, pyatspi.ROLE_MENU_ITEM, item).queryAction().doAction(0)
-        frame = wait_for(lambda: next((f for f in app if f is not None and f.name == item
+        frame = wait_for(lambda: next((f for f in app if f is not None and f.name.startswith(item)
                                        and f.getState().contains(pyatspi.STATE_ACTIVE)), None))
         check(frame is not None, "%s opens, active" % item)
         if frame is None:
@@ -241,7 +241,7 @@ def run(proc):
             check({"Record", "Clear all", "Save as CSV…"} <= reached,
                   "Tab in the measurements window reaches its buttons %s" % sorted(reached))
         key(ESCAPE)
-        gone = wait_for(lambda: not any(f is not None and f.name == item and f.getState().contains(
+        gone = wait_for(lambda: not any(f is not None and f.name.startswith(item) and f.getState().contains(
             pyatspi.STATE_SHOWING) for f in app))
         check(bool(gone), "Escape closes the %s window" % item)
 

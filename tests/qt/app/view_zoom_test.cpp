@@ -347,12 +347,19 @@ void ViewZoomTest::fitAndFullScreen() {
     const QRect area = main->screen()->availableGeometry();
     QCOMPARE(area.size(), QSize(800, 800));
 
+    // The View menu's line tells the zoom that each command leaves, and cannot be chosen.
+    auto* present = main->findChild<QAction*>("mViewZoom");
+    QVERIFY(!present->isEnabled());
+    QCOMPARE(present->text(), QStringLiteral("Zoom: 100 %"));
+
     main->findChild<QAction*>("mViewFitToScreen")->trigger();
     QCOMPARE(zoom.Current().Percent(), 69);  // 1150 × 69 % = 794 pixels, with its frame 798
     QTRY_VERIFY(area.contains(main->frameGeometry()));
+    QCOMPARE(present->text(), QStringLiteral("Zoom: 69 %"));
 
     main->findChild<QAction*>("mViewZoomIn")->trigger();
     QCOMPARE(zoom.Current().Percent(), 70);
+    QCOMPARE(present->text(), QStringLiteral("Zoom: 70 %"));
     auto* fullScreen = main->findChild<QAction*>("mViewFullScreen");
     fullScreen->trigger();
     QVERIFY(fullScreen->isChecked());
@@ -361,6 +368,7 @@ void ViewZoomTest::fitAndFullScreen() {
     QCOMPARE(zoom.Current().Percent(), 69);
     const int menuBar = Zoom(69).Length(25);
     QCOMPARE(main->menuBar()->height(), menuBar);
+    QCOMPARE(present->text(), QStringLiteral("Zoom: 69 %"));
     // 794 × 514 pixels of content, centred in the 800 × 783 below the menu bar.
     const Zoom centred(69, QPoint((800 - 794) / 2, (800 - menuBar - 514) / 2));
     QTRY_COMPARE(f->view->MainWindow().PaintArea()->geometry(), centred.Rect(0, 0, 1150, 745));
@@ -370,6 +378,7 @@ void ViewZoomTest::fitAndFullScreen() {
     QVERIFY(!fullScreen->isChecked());
     QTRY_VERIFY(!main->isFullScreen());
     QCOMPARE(zoom.Current().Percent(), 70);
+    QCOMPARE(present->text(), QStringLiteral("Zoom: 70 %"));
     QCOMPARE(f->view->MainWindow().PaintArea()->geometry(), Zoom(70).Rect(0, 0, 1150, 745));
     QCOMPARE(f->widget("btCalc")->geometry(), Zoom(70).Rect(1044, 704, 94, 31));
 }

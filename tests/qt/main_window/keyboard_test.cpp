@@ -143,25 +143,38 @@ void KeyboardTest::listReachedOnlyWhileEnabled() {
 void KeyboardTest::accessKeys_data() {
     QTest::addColumn<QStringList>("captions");  // siblings, in their order
     QTest::addColumn<QStringList>("marked");
+    QTest::addColumn<bool>("lastAdded");  // the last caption joins a menu marked before
     QTest::newRow("first letters") << QStringList{"File", "View", "Help"}
-                                   << QStringList{"&File", "&View", "&Help"};
+                                   << QStringList{"&File", "&View", "&Help"} << false;
     QTest::newRow("a taken letter moves on, whatever its case")
-        << QStringList{"Help", "hide", "Hh"} << QStringList{"&Help", "h&ide", "Hh"};
+        << QStringList{"Help", "hide", "Hh"} << QStringList{"&Help", "h&ide", "Hh"} << false;
     QTest::newRow("a caption's own mark is kept and taken")
-        << QStringList{"E&xit", "Extra"} << QStringList{"E&xit", "&Extra"};
+        << QStringList{"E&xit", "Extra"} << QStringList{"E&xit", "&Extra"} << false;
     QTest::newRow("a doubled ampersand is no mark")
-        << QStringList{"&&Co", "Copy"} << QStringList{"&&&Co", "C&opy"};
-    QTest::newRow("no letter or digit") << QStringList{"..."} << QStringList{"..."};
+        << QStringList{"&&Co", "Copy"} << QStringList{"&&&Co", "C&opy"} << false;
+    QTest::newRow("no letter or digit") << QStringList{"..."} << QStringList{"..."} << false;
     QTest::newRow("a translated caption") << QStringList{QString::fromUtf8("Ärger"), "Datei"}
-                                          << QStringList{QString::fromUtf8("&Ärger"), "&Datei"};
+                                          << QStringList{QString::fromUtf8("&Ärger"), "&Datei"} << false;
+    QTest::newRow("an added item's own mark, already taken")
+        << QStringList{"Reset", "Exit", "&Record"} << QStringList{"&Reset", "&Exit", "Re&cord"}
+        << true;
+    QTest::newRow("an added item's own mark, still free")
+        << QStringList{"Reset", "Beenden", "&Erfassen"}
+        << QStringList{"&Reset", "&Beenden", "&Erfassen"} << true;
+    QTest::newRow("an added item keeps a doubled ampersand")
+        << QStringList{"Copy", "&&&Copy"} << QStringList{"&Copy", "&&C&opy"} << true;
 }
 
 void KeyboardTest::accessKeys() {
     QFETCH(QStringList, captions);
     QFETCH(QStringList, marked);
+    QFETCH(bool, lastAdded);
     kinetra::AccessKeys keys;
     QStringList shown;
-    for (const QString& caption : captions) shown << keys.Mark(caption);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        const bool added = lastAdded && i == captions.size() - 1;
+        shown << (added ? keys.MarkFree(captions[i]) : keys.Mark(captions[i]));
+    }
     QCOMPARE(shown, marked);
 }
 

@@ -9,6 +9,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenu>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -33,6 +35,8 @@
 #include "measurements.h"
 #include "measurements_window.h"
 #include "view_test.h"
+#include "view_zoom.h"
+#include "zoom.h"
 
 using namespace kinetra;
 
@@ -129,6 +133,9 @@ public:
 
 private slots:
     void recordFromEveryWindow();
+    void recordAnswers_data();
+    void recordAnswers();
+    void titleCountsTheRows();
     void tableFollowsTheRows();
     void buttonsFollowTheRows();
     void clearAsksFirst();
@@ -219,6 +226,75 @@ void MeasurementsWindowTest::keyboardLeavesAndCloses() {
     QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
     QTest::keyClick(f->mainWindow(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(m().Visible);
+}
+
+void MeasurementsWindowTest::recordAnswers_data() {
+    QTest::addColumn<int>("percent");
+    QTest::newRow("at 100 %") << 100;
+    QTest::newRow("at 60 %") << 60;
+}
+
+// Record from the main window's File menu and by its key: a note below the read-outs tells
+// each new row's number for a moment, and neither the focus nor a click is taken from the
+// pupil.
+void MeasurementsWindowTest::recordAnswers() {
+    QFETCH(int, percent);
+    f->view->WindowZoom().Set(Zoom(percent));
+    QWidget* main = f->mainWindow();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    auto* note = main->findChild<QLabel*>("recordNote");
+    QVERIFY(note);
+    QVERIFY(note->isHidden());
+
+    // Alt+F opens the File menu, whose first item is Record with C as its key.
+    auto* file = main->findChild<QMenu*>("mFile");
+    QTest::keyClick(main, Qt::Key_F, Qt::AltModifier);
+    QVERIFY(QTest::qWaitForWindowExposed(file));
+    QCOMPARE(file->actions().value(0)->objectName(), QStringLiteral("acRecord"));
+    QTest::keyClick(file, Qt::Key_C);
+    QCOMPARE(m().Table.Rows().size(), std::size_t(1));
+    QTRY_VERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Row 1 recorded"));
+
+    // Deleted rows leave their numbers behind: the note tells the number the table shows.
+    record(2);
+    f->dispatch([this] { m().Table.Remove({0, 1, 2}); });
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(note->text(), QStringLiteral("Row 4 recorded"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(note->focusPolicy(), Qt::NoFocus);
+    QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    // Beside the read-outs: below their last row, above the law buttons, inside the window.
+    const QRect place = note->geometry();
+    QVERIFY(place.top() > f->widget("edPressure2")->geometry().bottom());
+    QVERIFY(place.bottom() < f->widget("rbIdeal")->geometry().top());
+    QCOMPARE(place.left(), f->widget("Label14")->geometry().left());
+    QVERIFY(note->parentWidget()->rect().contains(place));
+    QVERIFY(place.width() >= note->sizeHint().width());
+
+    auto* lifetime = note->findChild<QTimer*>("lifetime");
+    QVERIFY(lifetime->isActive());
+    QCOMPARE(lifetime->interval(), 4000);
+    QMetaObject::invokeMethod(lifetime, "timeout");
+    QVERIFY(note->isHidden());
+}
+
+// The title tells how many rows the table holds, in the shown language's plural.
+void MeasurementsWindowTest::titleCountsTheRows() {
+    open();
+    QCOMPARE(window().windowTitle(), QStringLiteral("Measurements (0 rows)"));
+    QTest::keyClick(window().Table(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(window().windowTitle(), QStringLiteral("Measurements (1 row)"));
+    QTest::mouseClick(button("btRecord"), Qt::LeftButton);
+    QCOMPARE(window().windowTitle(), QStringLiteral("Measurements (2 rows)"));
+    select({0});
+    AnswerNextBox("deleteRows", [](QMessageBox*) {});
+    QTest::mouseClick(button("btDelete"), Qt::LeftButton);
+    QCOMPARE(window().windowTitle(), QStringLiteral("Measurements (1 row)"));
 }
 
 void MeasurementsWindowTest::tableFollowsTheRows() {
