@@ -88,20 +88,21 @@ constexpr Property kProperties[] = {Property::Volume, Property::Pressure, Proper
 
 }  // namespace
 
-ActionSnapshot Snapshot(const TfGases& form, std::size_t rows) {
+ActionSnapshot Snapshot(const TfGases& form, std::size_t rows, int lastRow) {
     ActionSnapshot s;
     s.readOuts = {form.edVolume.Text,      form.edPressure.Text,     form.edPressureATM.Text,
                   form.edTemperature.Text, form.edTemperatureC.Text, form.edGas.Text};
     if (const LawMode* law = CheckedLaw(form)) s.law = int(law - LawModes.data());
     s.pick = form.cbResult.ItemIndex();
     s.rows = rows;
+    s.lastRow = lastRow;
     return s;
 }
 
 QString SpokenChange(const ActionSnapshot& before, const ActionSnapshot& after,
                      const TfGases& form, const QString& source) {
     if (after.rows > before.rows) {
-        return Tr(QT_TRANSLATE_NOOP("Kinetra", "Row %1 recorded")).arg(after.rows);
+        return Tr(QT_TRANSLATE_NOOP("Kinetra", "Row %1 recorded")).arg(after.lastRow);
     }
     QStringList parts;
     if (after.law != before.law && after.law >= 0) {

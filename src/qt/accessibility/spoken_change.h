@@ -19,10 +19,11 @@ struct ActionSnapshot {
     int law = -1;           // the checked law button's place among the five, -1 for none
     int pick = -1;          // the list's item index, -1 for none
     std::size_t rows = 0;   // recorded measurements
+    int lastRow = 0;        // the newest row's number as the table shows it (deleted rows keep theirs)
 };
 
-// The state of form now, with rows recorded measurements.
-ActionSnapshot Snapshot(const TfGases& form, std::size_t rows);
+// The state of form now, with rows recorded measurements, the newest numbered lastRow.
+ActionSnapshot Snapshot(const TfGases& form, std::size_t rows, int lastRow);
 
 // The announcement for an action on the widget named source (its object name; the menu bar,
 // a key or nothing otherwise) that took the window from before to after: a new row's number,

@@ -219,12 +219,14 @@ QWidget* AppView::ErrorBoxParent() const noexcept {
 
 ActionSnapshot AppView::Snapshot() const {
     std::size_t rows = 0;
+    int lastRow = 0;
     for (const auto& w : windows_) {
         if (auto* measurements = dynamic_cast<const TfMeasurements*>(w->CreatedForm())) {
             rows = measurements->Table.Rows().size();
+            if (rows > 0) lastRow = measurements->Table.Rows().back().Number;
         }
     }
-    return kinetra::Snapshot(gases_, rows);
+    return kinetra::Snapshot(gases_, rows, lastRow);
 }
 
 void AppView::SyncViews() {

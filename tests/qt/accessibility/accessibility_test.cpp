@@ -303,7 +303,10 @@ void AccessibilityTest::recordIsAnnounced() {
     const Listening reader(*f->mainWindow()->findChild<kinetra::Announcer*>());
     record->trigger();
     record->trigger();
-    QCOMPARE(reader.said, (QStringList{"Row 1 recorded", "Row 2 recorded"}));
+    // Deleted rows keep their numbers: the pupil hears the number the table shows.
+    f->dispatch([this] { f->measurements().Table.Remove({0}); });
+    record->trigger();
+    QCOMPARE(reader.said, (QStringList{"Row 1 recorded", "Row 2 recorded", "Row 3 recorded"}));
 }
 
 void AccessibilityTest::lawButtonsAreOneRadioGroup_data() {
