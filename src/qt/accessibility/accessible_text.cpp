@@ -3,8 +3,10 @@
 
 #include <string_view>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QWidget>
@@ -14,7 +16,9 @@
 #include "constants.h"
 #include "gases.h"
 #include "number_text.h"
+#include "pick_list_name.h"
 #include "quantities.h"
+#include "readout_text.h"
 
 namespace kinetra {
 
@@ -111,16 +115,18 @@ void ExposeControls(const TfGases& form, QWidget& client) {
     // The caption above the list labels it for screen readers, whose name for a list is
     // otherwise the item it shows.
     auto* label = client.findChild<QLabel*>(QStringLiteral("Label24"));
-    if (auto* list = client.findChild<QWidget*>(QStringLiteral("cbResult")); label && list) {
+    if (auto* list = client.findChild<QComboBox*>(QStringLiteral("cbResult")); label && list) {
         label->setBuddy(list);
+        KeepPickListName(*list);
     }
     ShowHintsOnFocus(client);
     // Each slider's value is its position over its positions per unit, in its read-out's unit.
     // A slider's name is its read-out's and carries the unit: screen readers speak its value
     // as a bare number.
     for (const ShownQuantity& q : Quantities) {
-        if (auto* w = client.findChild<QWidget*>(ToQString((form.*q.edit).Name))) {
+        if (auto* w = client.findChild<QLineEdit*>(ToQString((form.*q.edit).Name))) {
             w->setAccessibleName(QCoreApplication::translate("Kinetra", q.accessibleName));
+            ExposeReadoutText(*w);
         }
         if (!q.slider) continue;
         const SliderScale& s = *q.slider;

@@ -1,6 +1,7 @@
-// What screen readers and keyboard users get: every widget's accessible name, the canvas's
-// description as it changes, the law buttons as one radio group, the sliders' values in
-// units, the Tab order through the enabled controls and the slider keys.
+// What screen readers and keyboard users get: every widget's accessible name, also the list's
+// once picked, the read-outs' texts whole, the canvas's description as it changes, the law
+// buttons as one radio group, the sliders' values in units, the Tab order through the enabled
+// controls and the slider keys.
 #include <QtTest>
 
 #include <QAccessible>
@@ -36,6 +37,9 @@ private slots:
     void everyWidgetIsNamed();
     void names_data();
     void names();
+    void pickedListKeepsItsName();
+    void readoutTextReadsWhole_data();
+    void readoutTextReadsWhole();
     void aboutTextIsItsDescription();
     void canvasDescription_data();
     void canvasDescription();
@@ -151,6 +155,65 @@ void AccessibilityTest::names() {
     QFETCH(QString, object);
     QFETCH(QString, name);
     QCOMPARE(AccessibleText(anyWidget(object), QAccessible::Name), name);
+}
+
+// Once something is picked the list shows it, and is still named by its caption.
+void AccessibilityTest::pickedListKeepsItsName() {
+    QVERIFY(f->showMain());
+    run({"pick Pressure"});
+    QWidget* list = f->widget("cbResult");
+    QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Value to be calculated"));
+    QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("Pressure"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    QCOMPARE(iface->childCount(), 1);  // the items
+    QCOMPARE(iface->child(0)->object(), static_cast<QComboBox*>(list)->view());
+}
+
+void AccessibilityTest::readoutTextReadsWhole_data() {
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("volume") << "edVolume" << "22.4";
+    QTest::newRow("pressure, three decimals") << "edPressure" << "101.325";
+    QTest::newRow("one digit") << "edGas" << "1";
+}
+
+// A screen reader joins a text's attribute runs and asks for the line, word and sentence at
+// the caret, which Tab leaves after the last character: each gives the whole read-out.
+void AccessibilityTest::readoutTextReadsWhole() {
+    QFETCH(QString, object);
+    QFETCH(QString, text);
+    QVERIFY(f->showMain());
+    auto* edit = f->widget<QLineEdit>(qPrintable(object));
+    QVERIFY(edit);
+    QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    QVERIFY(t);
+    const int n = int(text.size());
+    QCOMPARE(t->characterCount(), n);
+    int start = -1, end = -1;
+    for (int offset = 0; offset < n; ++offset) {
+        t->attributes(offset, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, n));
+    }
+    for (QAccessible::TextBoundaryType type :
+         {QAccessible::WordBoundary, QAccessible::SentenceBoundary, QAccessible::LineBoundary}) {
+        for (int offset : {0, n - 1, n, -2}) {
+            QCOMPARE(t->textAtOffset(offset, type, &start, &end), text);
+            QCOMPARE(QPair(start, end), QPair(0, n));
+        }
+    }
+    edit->selectAll();
+    t->selection(0, &start, &end);
+    QCOMPARE(t->text(start, end), text);
+    QCOMPARE(t->cursorPosition(), n);
+    // Each character where it is drawn, left to right inside the edit, and found there.
+    const QRect inside(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    int left = inside.left();
+    for (int offset = 0; offset < n; ++offset) {
+        const QRect r = t->characterRect(offset);
+        QVERIFY2(inside.contains(r) && r.left() >= left, qPrintable(QString::number(offset)));
+        left = r.right();
+        QCOMPARE(t->offsetAtPoint(r.center()), offset);
+    }
 }
 
 // The About notice's text is its description, which screen readers read as it opens.

@@ -86,6 +86,23 @@ def focused_name(app):
     return None
 
 
+def reads_whole(node):
+    # What a screen reader takes for a text's runs and lines. A reader joins the attribute runs
+    # from the start and speaks the line at the caret, which Tab leaves after the last
+    # character; there it also asks for the word and the sentence, which must come back.
+    t = node.queryText()
+    n, whole = t.characterCount, t.getText(0, -1)
+    offset = covered = 0
+    while offset < n:
+        _, start, end = t.getAttributeRun(offset)
+        covered = max(covered, end)
+        offset = max(end, offset + 1)
+    lines = {t.getTextAtOffset(o, pyatspi.TEXT_BOUNDARY_LINE_START)[0] for o in range(n + 1)}
+    at_end = [t.getTextAtOffset(n, b)[0] for b in (pyatspi.TEXT_BOUNDARY_WORD_START,
+                                                   pyatspi.TEXT_BOUNDARY_SENTENCE_START)]
+    return covered == n and lines == {whole} and all(at_end), (whole, covered, lines, at_end)
+
+
 def notifications_shown():
     # The names of notifications that appeared since the events were last cleared.
     return [e.source.name for e in events
@@ -168,6 +185,17 @@ def run(proc):
         seen.append(focused_name(main_frame))
     check(seen == order, "Tab at start-up visits %s" % seen)
 
+    # Each read-out reads whole, also selected as Tab leaves it.
+    for node in walk(main_frame):
+        if node.getRole() == pyatspi.ROLE_TEXT and node.getState().contains(pyatspi.STATE_READ_ONLY) \
+                and node.name.split(" in ")[-1] in ("litres", "kilopascals", "atmospheres", "kelvin",
+                                                    "degrees Celsius", "moles"):
+            ok, seen_text = reads_whole(node)
+            check(ok, "the read-out %r reads whole: %s" % (node.name, seen_text))
+    volume_text = first.queryText()
+    selected = volume_text.getText(*volume_text.getSelection(0)) if volume_text.getNSelections() else ""
+    check(selected == "22.4", "the read-out that Tab reached is selected whole: %r" % selected)
+
     # Under Boyle's law a page up on the volume slider announces the pressure it changed.
     boyle = find(main_frame, pyatspi.ROLE_RADIO_BUTTON, "Law: Boyle\u2019s law")
     boyle.queryAction().doAction(0)
@@ -205,8 +233,9 @@ def run(proc):
     labels = [t.name for r in combo.getRelationSet()
               if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
               for t in (r.getTarget(i) for i in range(r.getNTargets()))]
-    check(labels == ["Value to be calculated"],
-          "the list is labelled by its caption once picked (%r, labelled by %s)" % (combo.name, labels))
+    check(combo.name == "Value to be calculated" and labels == ["Value to be calculated"],
+          "the list is named and labelled by its caption once picked (%r, labelled by %s)"
+          % (combo.name, labels))
     temperature = find(main_frame, pyatspi.ROLE_SLIDER, "Temperature in degrees Celsius")
     temperature.queryComponent().grabFocus()
     wait_for(lambda: focused_name(main_frame) == "Temperature in degrees Celsius")
