@@ -51,10 +51,14 @@ public:
     // The toolkit prepared as the program prepares it, Kinetra's translation into language
     // when one is given (without one the system's language is left), and the program started
     // as it starts (fitted to the screen unless start says otherwise), no window shown yet.
+    // prepared runs after the toolkit's preparation, before any window is built, as a desktop's
+    // platform theme may change the application then.
     explicit ScreenshotProgram(char* argv[], const std::optional<QString>& language = std::nullopt,
-                               const kinetra::StartOptions& start = {})
+                               const kinetra::StartOptions& start = {},
+                               const std::function<void()>& prepared = {})
         : name_(argv[0]), toolkit_(toolkitArgc_, argv) {
         kinetra::PrepareToolkit();
+        if (prepared) prepared();
         if (language) translations_.emplace(language);
         program_.emplace(start);
         view_ = &program_->View();

@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFont>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
@@ -16,6 +15,7 @@
 #include "announcer.h"
 #include "artwork.h"
 #include "decimal_separator.h"
+#include "designed_face.h"
 #include "error_box.h"
 #include "gases.h"
 #include "help.h"
@@ -45,11 +45,9 @@ bool UseStyle(const QString& name) {
 void PrepareToolkit() {
     UseStyle(QStringLiteral("Fusion"));
     KeepSelectionReadable();
-    // The layouts were drawn for a compact face; where the condensed sans face is installed
-    // it keeps the captions close to their designed widths.
-    QFont font = QApplication::font();
-    font.setFamilies({QStringLiteral("DejaVu Sans Condensed"), font.family()});
-    QApplication::setFont(font);
+    // Where the compact face of the layouts is installed it keeps the captions close to their
+    // designed widths.
+    QApplication::setFont(InDesignedFace(QApplication::font()));
     // The help window and the notice are windows too; only the logic ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // Ties the running windows to the desktop entry, for the dock's icon and name.

@@ -67,7 +67,26 @@ ViewZoom::~ViewZoom() {
     qApp->removeEventFilter(this);
     if (zoom_ == Zoom()) return;
     if (ZoomStyle* style = ZoomStyle::OfApplication()) style->SetZoom(Zoom());
-    QApplication::setFont(baseFont_);
+    SetApplicationFont(baseFont_);
+}
+
+void ViewZoom::SetApplicationFont(const QFont& font) {
+    const QScopedValueRollback<bool> own(settingFont_, true);
+    QApplication::setFont(font);
+}
+
+void ViewZoom::FontImposed(const QFont& font) {
+    if (settingFont_) return;
+    // The desktop means its font at actual size.
+    baseFont_ = font;
+    // Qt hands the font to the widgets after telling of it, and a theme may set several
+    // things in a row: the windows follow once the event loop runs again, once.
+    if (refitDue_) return;
+    refitDue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        refitDue_ = false;
+        dispatcher_.Dispatch([this] { Apply(); });
+    });
 }
 
 void ViewZoom::Follow(View& view, bool builtAtZoom) {
@@ -132,7 +151,7 @@ void ViewZoom::ShowPresent() {
 void ViewZoom::ApplyToolkit() {
     if (ZoomStyle* style = ZoomStyle::OfApplication()) style->SetZoom(zoom_);
     const QFont font = zoom_.Font(baseFont_);
-    if (QApplication::font() != font) QApplication::setFont(font);
+    if (QApplication::font() != font) SetApplicationFont(font);
     // Qt only posts the new font to the widgets; the windows' widgets take it at once, so that
     // the windows measure their contents in it when they follow the zoom. The style's sizes
     // changed under them too: each measures itself again.
@@ -307,6 +326,10 @@ void ViewZoom::FrameKnown() {
 }
 
 bool ViewZoom::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationFontChange) {
+        FontImposed(QApplication::font());
+        return false;
+    }
     if (event->type() == QEvent::Resize && !sizing_) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && widget->isWindow()) Resized(*widget);

@@ -35,6 +35,9 @@ public:
     explicit ViewZoom(Dispatcher& dispatcher, const Zoom& zoom = Zoom());
     // Puts the application's font and the style back to actual size.
     ~ViewZoom() override;
+    // A font that the desktop imposes on the application later on is followed too: it
+    // becomes the font at actual size, the zoom is applied to it, and every window fits its
+    // captions and read-outs to it anew.
 
     // Adds the window of a view that follows the zoom: the view's ApplyZoom maps its contents
     // and runs at once with the present zoom, and the window is kept inside its screen after
@@ -115,6 +118,12 @@ private:
     void ShowPresent();
     // Fits the started windows again with the frame that the window system has now added.
     void FrameKnown();
+    // The desktop gave the application another font (a platform theme does once the event
+    // loop runs, and whenever its settings change): it is the font at actual size from now
+    // on, and every window fits its captions and read-outs to it.
+    void FontImposed(const QFont& font);
+    // Sets the application's font as the zoom's own change, not the desktop's.
+    void SetApplicationFont(const QFont& font);
 
     MainWindowView* main_ = nullptr;  // from FollowMain on
     Dispatcher& dispatcher_;
@@ -132,6 +141,8 @@ private:
     bool frameUnknown_ = false;  // started, and the main window's frame not yet known
     bool switching_ = false;  // inside SetFullScreen
     bool sizing_ = false;     // giving windows their sizes: their resizes are the zoom's
+    bool settingFont_ = false;  // the application's font changes as the zoom's
+    bool refitDue_ = false;     // a refit to an imposed font waits on the event loop
 };
 
 }  // namespace kinetra

@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QWidget>
 
+#include "designed_face.h"
 #include "translation.h"
 #include "zoom_style.h"
 
@@ -18,11 +19,20 @@ namespace {
 // The control's font at the zoom. A negative height is the character height; a positive one,
 // the cell height, is rare enough that the same pixel size serves. A control without a font
 // of its own keeps the application's, which follows the zoom by itself.
+// The letters' width that a fitted caption narrowed its font to is dropped here.
 void ApplyFont(const Control& c, QWidget* w, const Zoom& zoom) {
     if (c.FontHeight == 0 && !c.FontBold) return;
     QFont font = w->font();
     if (c.FontHeight != 0) font.setPixelSize(zoom.FontPixels(std::abs(c.FontHeight)));
     font.setBold(c.FontBold);
+    if (font.stretch() != QFont::AnyStretch) font.setStretch(QFont::AnyStretch);
+    w->setFont(font);
+}
+
+// The widget's font with its face taken from its parent and the application again.
+void InheritFace(QWidget* w) {
+    QFont font = w->font();
+    font.setResolveMask(font.resolveMask() & ~(QFont::FamilyResolved | QFont::FamiliesResolved));
     w->setFont(font);
 }
 
@@ -76,10 +86,8 @@ QRect WidgetBinding::Designed() const {
 
 void WidgetBinding::ApplySizedToHint(bool growsLeft) {
     QRect r = Designed();
-    if (zoom_.Percent() == 100) {
-        actualWidth_ = std::max(r.width(), ContentWidth());
-    } else if (!growsLeft) {
-        NarrowFont(zoom_.Rect(control_.Left, control_.Top, ActualWidth(), control_.Height).width());
+    if (!growsLeft) {
+        FitFont(zoom_.Rect(control_.Left, control_.Top, ActualWidth(), control_.Height).width());
     }
     const int width = std::max(r.width(), ContentWidth());
     if (growsLeft) {
@@ -90,28 +98,47 @@ void WidgetBinding::ApplySizedToHint(bool growsLeft) {
     SetGeometry(widget_, r);
 }
 
-void WidgetBinding::NarrowFont(int room) {
-    if (zoom_.Percent() == 100 || widget_->font().pixelSize() <= 0) return;
-    for (int pixels = widget_->font().pixelSize() - 1; pixels > 0 && ContentWidth() > room;
-         --pixels) {
-        QFont font = widget_->font();
+void WidgetBinding::FitFont(int room) {
+    if (widget_->font().pixelSize() <= 0 || ContentWidth() <= room) return;
+    QFont font = widget_->font();
+    // The width of the letters is nearly proportional to the stretch; what is not text (a
+    // radio button's circle) keeps its width, so the first guess may still be too wide.
+    font.setStretch(QFont::Unstretched);
+    widget_->setFont(font);
+    const int unstretched = ContentWidth();
+    for (int stretch = std::min(99, 100 * room / unstretched); stretch >= kMinStretch; --stretch) {
+        font.setStretch(stretch);
+        widget_->setFont(font);
+        if (ContentWidth() <= room) return;
+    }
+    font.setStretch(kMinStretch);
+    const int floor = std::max(1, static_cast<int>(kMinPixelSize * zoom_.Factor()));
+    for (int pixels = font.pixelSize() - 1; pixels >= floor; --pixels) {
         font.setPixelSize(pixels);
         widget_->setFont(font);
+        if (ContentWidth() <= room) return;
     }
 }
 
 int WidgetBinding::ActualWidth() {
     if (!actualWidth_) {
-        // Measured as at actual size: the designed font (a control without one keeps the
-        // application's), and the style's own sizes unzoomed for the moment; the widget works
-        // its size hint out anew at each font change.
+        const bool designedFace = IsDesignedFace(widget_->font());
+        if (zoom_.Percent() == 100 && designedFace) {
+            actualWidth_ = std::max(control_.Width, ContentWidth());
+            return *actualWidth_;
+        }
+        // Measured as at actual size in the layouts' face: the designed font (a control
+        // without one keeps the application's), and the style's own sizes unzoomed for the
+        // moment; the widget works its size hint out anew at each font change.
         ZoomStyle* style = ZoomStyle::OfApplication();
         const Zoom styleZoom = style ? style->Current() : Zoom();
         if (style) style->SetZoom(Zoom());
         ApplyFont(control_, widget_, Zoom());
+        if (!designedFace) widget_->setFont(InDesignedFace(widget_->font()));
         actualWidth_ = std::max(control_.Width, ContentWidth());
         if (style) style->SetZoom(styleZoom);
         ApplyFont(control_, widget_, zoom_);
+        if (!designedFace) InheritFace(widget_);
     }
     return *actualWidth_;
 }

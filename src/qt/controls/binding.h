@@ -19,6 +19,9 @@ namespace kinetra {
 // more than a QWidget.
 class WidgetBinding : public ControlBinding {
 public:
+    static constexpr int kMinStretch = 75;    // percent of the normal width of the letters
+    static constexpr int kMinPixelSize = 9;   // the smallest character height, design pixels
+
     WidgetBinding(const Control& control, QWidget* widget);
     const Control& Model() const override { return control_; }
     QWidget* Widget() const override { return widget_; }
@@ -40,25 +43,26 @@ protected:
 
     // Places a widget that sizes itself to its caption, as the toolkit's labels do: as wide as
     // its size hint, never narrower than designed, so a wider default face never clips it.
-    // Away from actual size a caption takes at most its width at actual size times the zoom,
-    // so the zoomed window is the same picture and nothing grows into its neighbour; a
-    // caption that is relatively wider in the zoomed font (small fonts are) gets a narrower
-    // font instead. A list grows to the left into the free space there, keeping its right
-    // edge, as far as its items need: the style's fixed room for its arrow does not scale.
+    // A caption takes at most its width at actual size in the layouts' own face, times the
+    // zoom, so that the window is the same picture at every zoom and in every face, and
+    // nothing grows into its neighbour; a caption that needs more in the font it is shown in
+    // (small fonts are relatively wider, and a desktop may impose a wider face) gets a
+    // narrower font instead. A list grows to the left into the free space there, keeping its
+    // right edge, as far as its items need: the style's fixed room for its arrow does not
+    // scale.
     void ApplySizedToHint(bool growsLeft);
     // A caption or the items changed: the font at the zoom again, then the size.
     void Refit();
+    // Narrows the widget's font until its content needs no more than room pixels: first its
+    // letters, then its size, down to a floor; at the floor the content takes what it needs.
+    void FitFont(int room);
 
     Zoom zoom_;
 
 private:
-    // Away from actual size, narrows the widget's font a pixel at a time until its content
-    // needs no more than room: a small font is relatively wider than the designed one, and
-    // what fits at actual size must fit at every zoom. At actual size the designed font stays.
-    void NarrowFont(int room);
-
-    // The width at actual size, as wide as the content needs there and never narrower than
-    // designed, in designed pixels; measured when first needed for the present caption.
+    // The width at actual size in the layouts' own face, as wide as the content needs there
+    // and never narrower than designed, in designed pixels; measured when first needed for
+    // the present caption.
     int ActualWidth();
 
     const Control& control_;

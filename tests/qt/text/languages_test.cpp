@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
-#include <QStyleOptionComboBox>
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
@@ -29,6 +28,7 @@
 #include "measurements.h"
 #include "translation.h"
 #include "view_fixture.h"
+#include "window_fits.h"
 
 using kinetra::Translations;
 
@@ -121,67 +121,6 @@ bool WrittenAlike(const QHash<QString, QString>& translated, const QString& show
     return translated.value(shown) == shown || translated.value(plain) == plain;
 }
 
-// How far the widest item of a pick list runs past the field that shows it, in pixels.
-int Overhang(const QComboBox* c) {
-    QStyleOptionComboBox option;
-    option.initFrom(c);
-    const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                 QStyle::SC_ComboBoxEditField, c).width();
-    int most = 0;
-    for (int i = 0; i < c->count(); ++i) {
-        most = std::max(most, c->fontMetrics().horizontalAdvance(c->itemText(i)) - field);
-    }
-    return most;
-}
-
-// The lines that a memo's text takes once it is wrapped to the memo's width.
-int WrappedLines(const QPlainTextEdit& memo) {
-    const qreal width = memo.viewport()->width() - 2 * memo.document()->documentMargin();
-    QTextOption option;
-    option.setWrapMode(memo.wordWrapMode());
-    int lines = 0;
-    for (const QString& paragraph : memo.toPlainText().split(QLatin1Char('\n'))) {
-        QTextLayout layout(paragraph, memo.font());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            ++lines;
-        }
-        layout.endLayout();
-    }
-    return lines;
-}
-
-// Why a caption, button or list does not show all of its text within its place, or empty.
-// A pick list may run as far past its field as the designed English one does.
-QString Cut(QWidget* w, int listOverhang) {
-    if (auto* l = qobject_cast<QLabel*>(w)) {
-        if (l->wordWrap()) {
-            if (l->heightForWidth(l->width()) > l->height()) return QStringLiteral("text too long");
-        } else if (l->sizeHint().width() > l->width()) {
-            return QStringLiteral("label too narrow");
-        }
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        if (b->sizeHint().width() > b->width()) return QStringLiteral("button too narrow");
-    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-        const int overhang = Overhang(c);
-        if (overhang > listOverhang) {
-            return QStringLiteral("an item runs %1 pixels past the field").arg(overhang);
-        }
-    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
-        // A memo without a scroll bar must show every line it wraps its text into.
-        if (m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
-            const int lines = WrappedLines(*m);
-            const int room = (m->viewport()->height() -
-                              2 * static_cast<int>(m->document()->documentMargin())) /
-                             m->fontMetrics().lineSpacing();
-            if (lines > room) return QStringLiteral("%1 lines for %2").arg(lines).arg(room);
-        }
-    }
-    return QString();
-}
-
 }  // namespace
 
 class LanguagesTest : public QObject {
@@ -263,30 +202,10 @@ void LanguagesTest::windowsInEachLanguage() {
         QCOMPARE(f.widget<QLineEdit>("edPressure")->text(),
                  QStringLiteral("101") + separator + "325");
 
-        for (QWidget* window : windows) {
-            if (!window->isVisible() || qobject_cast<QMenu*>(window)) continue;
-            // The main window's controls lie on its client area, the others' on the window.
-            QWidget* area = window->findChild<QWidget*>(QStringLiteral("client"));
-            if (!area) area = window;
-            QList<QWidget*> controls;
-            for (QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                if (w->isVisible() && w->objectName() != QLatin1String("canvas")) controls << w;
-            }
-            for (int i = 0; i < controls.size(); ++i) {
-                QWidget* w = controls[i];
-                const QString cut = Cut(w, listOverhang_);
-                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 in law mode %2: %3")
-                                                       .arg(w->objectName()).arg(law).arg(cut)));
-                QVERIFY2(area->rect().contains(w->geometry()),
-                         qPrintable(w->objectName() + QStringLiteral(" reaches past the window")));
-                for (int j = i + 1; j < controls.size(); ++j) {
-                    QVERIFY2(!w->geometry().intersects(controls[j]->geometry()),
-                             qPrintable(QStringLiteral("%1 overlaps %2 in law mode %3")
-                                            .arg(w->objectName(), controls[j]->objectName())
-                                            .arg(law)));
-                }
-            }
-        }
+        const QStringList faults = CutOrOverlapping(windows, listOverhang_);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("in law mode %1: %2")
+                                                  .arg(law)
+                                                  .arg(faults.join(QStringLiteral("; ")))));
 
         if (language == QLatin1String("en")) continue;
         const QHash<QString, QString> shown = ShownTexts(windows);

@@ -1,0 +1,125 @@
+// The windows under a font that the desktop imposes, as a platform theme does: the
+// application's font set to a wider face once the toolkit is prepared, before the windows are
+// built or after they are shown; nothing is cut and nothing overlaps, in each language and
+// at each zoom.
+#include <QtTest>
+
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QLabel>
+
+#include <optional>
+
+#include "speeds.h"
+#include "translation.h"
+#include "view_fixture.h"
+#include "view_zoom.h"
+#include "window_fits.h"
+
+using kinetra::StartOptions;
+using kinetra::Translations;
+
+namespace {
+
+enum class Imposed { BeforeBuilt, AfterShown };
+
+// The main window in a law mode, with the help, the measurements and the molecule speeds
+// open, a row recorded.
+void OpenWindows(ViewFixture& f, kinetra::RadioButton& law) {
+    f.showMain();
+    f.dispatch([&] {
+        law.SetChecked(true);
+        f.measurements().btRecordClick();
+        f.gases().mHelpHelp.Click();
+        f.measurements().Show();
+        f.view->FormOf<kinetra::TfSpeeds>().Show();
+    });
+}
+
+}  // namespace
+
+class ImposedFontTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void windowsFit_data();
+    void windowsFit();
+
+private:
+    QFont prepared_;  // the application's font as the toolkit's preparation leaves it
+};
+
+void ImposedFontTest::initTestCase() {
+    kinetra::PrepareToolkit();
+    prepared_ = QApplication::font();
+    // The face to impose is installed, and wider than the program's own.
+    QCOMPARE(QFontInfo(QFont(QStringLiteral("DejaVu Sans"))).family(), QStringLiteral("DejaVu Sans"));
+    QLabel own(QStringLiteral("Gas 2 (green)")), wide(own.text());
+    QFont font = own.font();
+    font.setPixelSize(15);
+    own.setFont(font);
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    wide.setFont(font);
+    QVERIFY2(wide.sizeHint().width() > own.sizeHint().width() * 21 / 20,
+             qPrintable(QFontInfo(own.font()).family()));
+}
+
+void ImposedFontTest::cleanup() { QApplication::setFont(prepared_); }
+
+void ImposedFontTest::windowsFit_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("percent");
+    QTest::addColumn<int>("imposed");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        for (int percent : {88, 100, 150}) {
+            for (Imposed imposed : {Imposed::BeforeBuilt, Imposed::AfterShown}) {
+                const char* when = imposed == Imposed::BeforeBuilt ? "before building"
+                                                                   : "after showing";
+                QTest::addRow("%s at %d %%, imposed %s", language, percent, when)
+                    << QString::fromLatin1(language) << percent << static_cast<int>(imposed)
+                    << QStringLiteral("DejaVu Sans") << 10;
+            }
+        }
+    }
+}
+
+void ImposedFontTest::windowsFit() {
+    QFETCH(QString, language);
+    QFETCH(int, percent);
+    QFETCH(int, imposed);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    const Translations translations(language);
+    const QFont face(family, points);
+    if (imposed == static_cast<int>(Imposed::BeforeBuilt)) QApplication::setFont(face);
+    const StartOptions start = StartOptions::AtZoom(percent);
+
+    ViewFixture f(start);
+    QCOMPARE(f.view->WindowZoom().Current().Percent(), percent);
+    for (kinetra::RadioButton* law : {&f.gases().rbIdeal, &f.gases().rbBoyle}) {
+        OpenWindows(f, *law);
+        // A platform theme sets its font from the event loop once the windows exist.
+        if (imposed == static_cast<int>(Imposed::AfterShown) && law == &f.gases().rbIdeal) {
+            QApplication::setFont(face);
+            QTest::qWait(50);
+        }
+        // The captions are in the imposed face.
+        QCOMPARE(QFontInfo(f.widget("Label1")->font()).family(), family);
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (w->isVisible()) QVERIFY(QTest::qWaitForWindowExposed(w));
+        }
+        const QStringList faults = CutOrOverlapping(windows, 2);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+    // The zoom goes on from the imposed face.
+    QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+}
+
+QTEST_MAIN(ImposedFontTest)
+#include "imposed_font_test.moc"
