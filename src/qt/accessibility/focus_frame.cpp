@@ -9,12 +9,6 @@
 
 namespace kinetra {
 
-namespace {
-
-constexpr double kNonTextContrast = 3.0;  // the least that a focus indicator needs
-
-}  // namespace
-
 FocusFrame::FocusFrame(QWidget* area) : QWidget(area->window()), area_(area) {
     setObjectName(QStringLiteral("focusFrame"));
     setFocusPolicy(Qt::NoFocus);
@@ -26,7 +20,7 @@ FocusFrame::FocusFrame(QWidget* area) : QWidget(area->window()), area_(area) {
 
 QColor FocusFrame::Colour() const {
     const QPalette& p = area_->palette();
-    return ReadableOn(p.color(QPalette::Highlight), p.color(QPalette::Window), kNonTextContrast);
+    return FocusColourOn(p, p.color(QPalette::Window));
 }
 
 void FocusFrame::Follow(QWidget* focused) {

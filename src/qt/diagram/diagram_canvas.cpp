@@ -7,6 +7,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "outline.h"
+#include "readable_colours.h"
 
 namespace kinetra {
 
@@ -195,6 +197,49 @@ void DiagramCanvas::RenderStale() {
     stale_ = QRegion();
 }
 
+namespace {
+
+// A brush's colour; for a gradient, the mean of its stops (the chart's theme gives its
+// background as a gradient of one colour).
+QColor BrushColour(const QBrush& brush) {
+    const QGradient* gradient = brush.gradient();
+    if (!gradient || gradient->stops().isEmpty()) return brush.color();
+    double r = 0, g = 0, b = 0;
+    for (const QGradientStop& stop : gradient->stops()) {
+        r += stop.second.redF();
+        g += stop.second.greenF();
+        b += stop.second.blueF();
+    }
+    const double n = double(gradient->stops().size());
+    return QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+}
+
+}  // namespace
+
+QColor DiagramCanvas::PlotBackground() const {
+    return BrushColour(chart_->isPlotAreaBackgroundVisible() ? chart_->plotAreaBackgroundBrush()
+                                                             : chart_->backgroundBrush());
+}
+
+QColor DiagramCanvas::Background() const { return BrushColour(chart_->backgroundBrush()); }
+
+QColor DiagramCanvas::FocusColour() const { return FocusColourOn(palette(), Background()); }
+
+void DiagramCanvas::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    UpdateFocusFrame();
+}
+
+void DiagramCanvas::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    UpdateFocusFrame();
+}
+
+void DiagramCanvas::UpdateFocusFrame() {
+    const QRect r = rect();
+    update(QRegion(r).subtracted(r.adjusted(kFocusWidth, kFocusWidth, -kFocusWidth, -kFocusWidth)));
+}
+
 void DiagramCanvas::PaintDiagram(QPainter& painter) {
     const QRectF all(QPointF(0, 0), size());
     painter.save();
@@ -218,6 +263,8 @@ void DiagramCanvas::paintEvent(QPaintEvent* event) {
     legend_.Paint(painter, event->rect());
     if (event->rect().intersects(Outer(MarkRect()))) PaintMark(painter);
     if (event->rect().intersects(Outer(present_.Rect()))) present_.Paint(painter);
+    // Over the chart's edge, where its background lies; not in the pictures of the diagram.
+    if (hasFocus()) PaintOutline(painter, rect(), kFocusWidth, FocusColour());
 }
 
 }  // namespace kinetra

@@ -43,6 +43,12 @@ public:
     void SetMark(const PlotPoint& at, const QString& text);
     const QString& MarkText() const { return markText_; }
     QPointF MarkPosition() const { return mapping_.Position(mark_); }
+    // What the plot is drawn on: the chart's background, unless the plot area has its own.
+    QColor PlotBackground() const;
+    // The frame that shows the keyboard focus: along the canvas's edge, inside it.
+    static constexpr int kFocusWidth = 2;  // pixels, at every zoom
+    QColor FocusColour() const;
+    QColor Background() const;  // the chart's, on which the focus frame lies
     // Paints the whole diagram as vectors at the canvas's size, for a picture of it.
     void PaintDiagram(QPainter& painter);
     // The axes' ranges, by which the recorded and the present point are placed.
@@ -54,6 +60,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void PlotAreaChanged(const QRectF& area);
@@ -66,6 +74,7 @@ private:
     void RenderStale();
     // The legend's line placed below the plot area, where the chart leaves room for it.
     void PlaceLegend(qreal left);
+    void UpdateFocusFrame();
 
     QGraphicsScene scene_;
     QChart* chart_;

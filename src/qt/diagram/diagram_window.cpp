@@ -28,6 +28,7 @@
 #include "diagram_picture.h"
 #include "gases.h"
 #include "measurements.h"
+#include "readable_colours.h"
 #include "recorded_points.h"
 #include "translation.h"
 #include "zoom_style.h"
@@ -52,6 +53,8 @@ constexpr const char* kSaveFailed =
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                                    Qt::WindowCloseButtonHint;
+
+constexpr double kLineContrast = 3.0;  // a line or point against the plot's background
 
 // The fitted line of the present held values: green, apart from the curve and the points.
 const QColor kFitColour(0, 130, 60);
@@ -107,6 +110,9 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     extension_ = new QLineSeries;
     chart.addSeries(curve_);
     chart.addSeries(extension_);
+    // The chart's own blue, darkened where it would not stand out 3:1 from the plot's
+    // background, as a line that carries the law must.
+    curve_->setColor(ReadableOn(curve_->color(), canvas_->PlotBackground(), kLineContrast));
     for (QLineSeries*& fit : fits_) {
         fit = new QLineSeries;
         chart.addSeries(fit);

@@ -8,9 +8,10 @@
 
 namespace kinetra {
 
-// Orange with a dark rim, so that a point on the curve stands out from it.
+// Orange with a dark rim, so that a point on the curve stands out from it; dark enough to
+// stand out 3:1 from the plot's white (3.24:1), and the rim 3.43:1 from it.
 const QColor& RecordedPoints::Fill() {
-    static const QColor colour(255, 140, 0);
+    static const QColor colour(224, 112, 0);
     return colour;
 }
 

@@ -1,12 +1,13 @@
 // A cell: its background when selected, its text at the side it belongs, the focus frame.
 #include "measurement_cells.h"
 
-#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 
 #include "measurement_model.h"
 #include "measurement_table.h"
+#include "outline.h"
+#include "readable_colours.h"
 
 namespace kinetra {
 
@@ -55,15 +56,26 @@ void MeasurementCells::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->drawStaticText(at, text);
     if (clip) painter->restore();
 
+    // The current cell of the focused table, framed inside its edge so that the frame stands
+    // out from the cell's own background, selected or not; the style's frame is a dotted or
+    // faint line, or nothing until a key is pressed.
     if (state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = option.rect;
-        focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        PaintOutline(*painter, option.rect, kFocusWidth, FocusColour(option));
     }
+}
+
+QColor MeasurementCells::FocusColour(const QStyleOptionViewItem& option) {
+    const QStyle::State state = option.state;
+    const QPalette::ColorGroup group = !(state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (state & QStyle::State_Active)  ? QPalette::Active
+                                                                         : QPalette::Inactive;
+    const QPalette::ColorRole background =
+        state & QStyle::State_Selected ? QPalette::Highlight
+        : option.features & QStyleOptionViewItem::Alternate ? QPalette::AlternateBase
+                                                            : QPalette::Base;
+    QPalette palette = option.palette;
+    palette.setCurrentColorGroup(group);
+    return FocusColourOn(palette, palette.color(group, background));
 }
 
 }  // namespace kinetra

@@ -19,6 +19,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    static constexpr int kFocusWidth = 2;  // pixels of the current cell's frame
+    // The current cell's frame colour, against the cell's background in option's state.
+    static QColor FocusColour(const QStyleOptionViewItem& option);
+
     // The kept texts go: the separator changed, or rows were removed.
     void Forget() { texts_.clear(); }
 

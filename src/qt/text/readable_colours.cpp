@@ -103,6 +103,11 @@ QColor ReadableOn(const QColor& colour, const QColor& background, double ratio) 
     return mixed;
 }
 
+QColor FocusColourOn(const QPalette& palette, const QColor& background) {
+    constexpr double kNonTextContrast = 3.0;  // the least that a focus indicator needs
+    return ReadableOn(palette.color(QPalette::Highlight), background, kNonTextContrast);
+}
+
 namespace {
 
 constexpr double kTextContrast = 4.5;

@@ -21,6 +21,10 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // (on a light background) or white (on a dark one), by the least share that reaches it.
 QColor ReadableOn(const QColor& colour, const QColor& background, double ratio);
 
+// The colour of a focus indicator on background: the palette's highlight, darkened or
+// lightened to the 3:1 that a focus indicator needs against what lies beside it.
+QColor FocusColourOn(const QPalette& palette, const QColor& background);
+
 // Keeps the application's selection colour (selected rows and items, the menu's highlight)
 // dark or light enough for the selected text on it to read at 4.5:1, now and whenever the
 // desktop's palette changes; every other colour stays the desktop's.

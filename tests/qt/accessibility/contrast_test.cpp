@@ -1,16 +1,23 @@
 // The contrast of what the program shows, from the colours it paints with, on a light and on a
-// dark desktop: every text at least 4.5:1 against its background, the focus frame at least
-// 3:1, and a label in red for a value beyond its slider framed as well.
+// dark desktop: every text at least 4.5:1 against its background, the focus frames, the
+// diagram's curve and points at least 3:1, and a label in red for a value beyond its slider
+// framed as well.
 #include <QtTest>
 
+#include <QChart>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QStyleOptionViewItem>
 
 #include <optional>
 
 #include "app_view.h"
 #include "dark_palette.h"
+#include "diagram_canvas.h"
+#include "diagram_window.h"
 #include "focus_frame.h"
+#include "measurement_cells.h"
 #include "pupil_actions.h"
 #include "readable_colours.h"
 #include "view_fixture.h"
@@ -79,6 +86,19 @@ void ContrastTest::table() {
     QCOMPARE(frame->geometry(),
              QRect(slider->mapTo(f->mainWindow(), QPoint(0, 0)), slider->size())
                  .adjusted(-3, -3, 3, 3));
+    // The measurements table's current cell, framed on each background a cell can have.
+    const auto cellFrame = [&app](QStyle::State state, bool shaded) {
+        QStyleOptionViewItem cell;
+        cell.palette = app;
+        cell.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus | state;
+        if (shaded) cell.features |= QStyleOptionViewItem::Alternate;
+        return kinetra::MeasurementCells::FocusColour(cell);
+    };
+    f->mainWindow()->findChild<QAction*>("mViewDiagram")->trigger();
+    auto& diagram = f->view->ViewOf<kinetra::DiagramWindowView>();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+    const kinetra::DiagramCanvas& canvas = *diagram.Canvas();
+    const QColor plot = canvas.PlotBackground();
     struct Pair {
         const char* what;
         QColor colour, background;
@@ -93,6 +113,16 @@ void ContrastTest::table() {
         {"selected row or menu entry", app.color(QPalette::HighlightedText),
          app.color(QPalette::Highlight), kText},
         {"focus frame on the window", frame->Colour(), window, kGraphic},
+        {"current cell's frame, plain row", cellFrame({}, false), app.color(QPalette::Base),
+         kGraphic},
+        {"current cell's frame, shaded row", cellFrame({}, true),
+         app.color(QPalette::AlternateBase), kGraphic},
+        {"current cell's frame, selected row", cellFrame(QStyle::State_Selected, false),
+         app.color(QPalette::Highlight), kGraphic},
+        {"diagram's focus frame", canvas.FocusColour(), canvas.Background(), kGraphic},
+        {"diagram's curve", diagram.Curve()->color(), plot, kGraphic},
+        {"diagram's recorded points", kinetra::RecordedPoints::Fill(), plot, kGraphic},
+        {"diagram's fitted line", diagram.FitLine(0)->color(), plot, kGraphic},
     };
     for (const Pair& p : pairs) {
         const double ratio = kinetra::ContrastRatio(p.colour, p.background);

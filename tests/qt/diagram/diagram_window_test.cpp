@@ -73,6 +73,7 @@ private slots:
     void recordedPointsOfTheLaw();
     void labelsTakeTheSeparator();
     void closingHides();
+    void focusIsFramed();
 
 private:
     DiagramWindowView& diagram() const { return f->view->ViewOf<DiagramWindowView>(); }
@@ -520,4 +521,27 @@ void DiagramWindowTest::closingHides() {
 }
 
 QTEST_MAIN(DiagramWindowTest)
+// The focused diagram is framed along its edge, in pixels everyone sees; without the focus the
+// edge is the chart's again, and the picture copied never shows the frame.
+void DiagramWindowTest::focusIsFramed() {
+    openDiagram();
+    DiagramCanvas* canvas = diagram().Canvas();
+    const auto edge = [canvas] {
+        const QImage shown = canvas->grab().toImage();
+        const QPoint middle(shown.width() / 2, shown.height() / 2);
+        return std::vector<QColor>{shown.pixelColor(0, middle.y()), shown.pixelColor(1, 1),
+                                   shown.pixelColor(middle.x(), shown.height() - 2),
+                                   shown.pixelColor(shown.width() - 1, middle.y())};
+    };
+    QApplication::setActiveWindow(&diagram());
+    QVERIFY(QTest::qWaitForWindowActive(&diagram()));
+    canvas->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(canvas->hasFocus());
+    for (const QColor& c : edge()) QCOMPARE(c, canvas->FocusColour());
+    QVERIFY(diagram().Picture().pixelColor(1, 1) != canvas->FocusColour());
+    diagram().FormChoice()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!canvas->hasFocus());
+    for (const QColor& c : edge()) QVERIFY(c != canvas->FocusColour());
+}
+
 #include "diagram_window_test.moc"

@@ -31,6 +31,7 @@
 #include "help_window.h"
 #include "loop_and_boxes.h"
 #include "measurement_export.h"
+#include "measurement_cells.h"
 #include "measurement_model.h"
 #include "measurements.h"
 #include "measurements_window.h"
@@ -151,6 +152,7 @@ private slots:
     void saveDialogLeavesNoSettings();
     void keyboardLeavesAndCloses_data();
     void keyboardLeavesAndCloses();
+    void currentCellIsFramed();
 
 private:
     MeasurementsWindowView& window() const { return f->view->ViewOf<MeasurementsWindowView>(); }
@@ -226,6 +228,31 @@ void MeasurementsWindowTest::keyboardLeavesAndCloses() {
     QVERIFY(QTest::qWaitForWindowActive(f->mainWindow()));
     QTest::keyClick(f->mainWindow(), Qt::Key_M, Qt::ControlModifier);
     QVERIFY(m().Visible);
+}
+
+// The focused table frames its current cell, which the arrow keys move, selected or not.
+void MeasurementsWindowTest::currentCellIsFramed() {
+    record(3);
+    open();
+    QTableView* table = window().Table();
+    table->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Right);
+    const QModelIndex current = table->currentIndex();
+    QCOMPARE(QPair(current.row(), current.column()), QPair(1, 1));
+    const auto cornerColour = [table](const QModelIndex& index) {
+        const QRect cell = table->visualRect(index);
+        return table->viewport()->grab().toImage().pixelColor(cell.topLeft() + QPoint(1, 1));
+    };
+    QStyleOptionViewItem selected;
+    selected.palette = table->palette();
+    selected.state = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_HasFocus |
+                     QStyle::State_Selected;
+    QCOMPARE(cornerColour(current), MeasurementCells::FocusColour(selected));
+    // The row's other cells are selected but not current: no frame.
+    QCOMPARE(cornerColour(current.siblingAtColumn(0)),
+             table->palette().color(QPalette::Active, QPalette::Highlight));
 }
 
 void MeasurementsWindowTest::recordAnswers_data() {
