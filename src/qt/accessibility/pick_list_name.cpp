@@ -6,6 +6,8 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "plain_text.h"
+
 namespace kinetra {
 
 namespace {
@@ -23,14 +25,21 @@ bool IsMarked(QObject* object) {
     return false;
 }
 
-class PickListInterface final : public QAccessibleWidget {
+// The picked item is also the list's text: screen readers that find no selection in the
+// items read the list's text as what it shows.
+class PickListInterface final : public QAccessibleWidget, public PlainText {
 public:
     explicit PickListInterface(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value) return List()->currentText();
         return QAccessibleWidget::text(t);
     }
+    QString Whole() const override { return List()->currentText(); }
     // The items, as Qt lists them: the popup's view.
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {

@@ -1,5 +1,4 @@
-// The read-outs' text interface: Qt's own for a line edit, with its runs and its search at the
-// end of the text made sound.
+// The read-outs' text interface: the edit's text read whole, with its selection and caret.
 #include "readout_text.h"
 
 #include <QAccessible>
@@ -9,6 +8,8 @@
 #include <QStyle>
 
 #include <algorithm>
+
+#include "plain_text.h"
 
 namespace kinetra {
 
@@ -27,7 +28,7 @@ bool IsReadout(QObject* object) {
     return false;
 }
 
-class ReadoutInterface final : public QAccessibleWidget, public QAccessibleTextInterface {
+class ReadoutInterface final : public QAccessibleWidget, public PlainText {
 public:
     explicit ReadoutInterface(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
@@ -45,41 +46,7 @@ public:
         if (t == QAccessible::Value) return Edit()->text();
         return QAccessibleWidget::text(t);
     }
-
-    int characterCount() const override { return int(Edit()->text().size()); }
-    QString text(int start, int end) const override {
-        if (start < 0 || start > end) return QString();
-        return Edit()->text().mid(start, end - start);
-    }
-    // One run over the whole text: a read-out has one font and one colour throughout.
-    QString attributes(int offset, int* start, int* end) const override {
-        const int n = characterCount();
-        if (offset == -1) offset = n;
-        if (offset < 0 || offset > n) {
-            *start = *end = -1;
-        } else {
-            *start = 0;
-            *end = n;
-        }
-        return QString();
-    }
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                         int* end) const override {
-        const int n = characterCount();
-        offset = Offset(offset);
-        // Qt's search for the item at the text's end looks for a boundary after it forever;
-        // the item there is the one that the last character belongs to.
-        if (type != QAccessible::CharBoundary && n > 0 && offset == n) offset = n - 1;
-        return QAccessibleTextInterface::textAtOffset(offset, type, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                             int* end) const override {
-        return QAccessibleTextInterface::textBeforeOffset(Offset(offset), type, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
-                            int* end) const override {
-        return QAccessibleTextInterface::textAfterOffset(Offset(offset), type, start, end);
-    }
+    QString Whole() const override { return Edit()->text(); }
 
     int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
     void selection(int index, int* start, int* end) const override {
@@ -133,16 +100,9 @@ public:
         }
         return -1;
     }
-    void scrollToSubstring(int, int) override {}  // the whole text is in view
 
 private:
     QLineEdit* Edit() const { return static_cast<QLineEdit*>(object()); }
-    // -2 asks for the caret, -1 for the end.
-    int Offset(int offset) const {
-        if (offset == -2) return cursorPosition();
-        if (offset == -1) return characterCount();
-        return offset;
-    }
     // The edit's rectangle less its frame, its text margins and the edit's own margin of
     // two pixels beside the text.
     QRect TextRoom() const {

@@ -165,6 +165,10 @@ void AccessibilityTest::pickedListKeepsItsName() {
     QCOMPARE(AccessibleText(list, QAccessible::Name), QStringLiteral("Value to be calculated"));
     QCOMPARE(AccessibleText(list, QAccessible::Value), QStringLiteral("Pressure"));
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+    // Its text too, which screen readers read as what it shows when its items tell no pick.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Pressure"));
     QCOMPARE(iface->childCount(), 1);  // the items
     QCOMPARE(iface->child(0)->object(), static_cast<QComboBox*>(list)->view());
 }

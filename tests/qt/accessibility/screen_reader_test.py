@@ -233,9 +233,11 @@ def run(proc):
     labels = [t.name for r in combo.getRelationSet()
               if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
               for t in (r.getTarget(i) for i in range(r.getNTargets()))]
-    check(combo.name == "Value to be calculated" and labels == ["Value to be calculated"],
-          "the list is named and labelled by its caption once picked (%r, labelled by %s)"
-          % (combo.name, labels))
+    shown = combo.queryText().getText(0, -1)
+    check(combo.name == "Value to be calculated" and labels == ["Value to be calculated"]
+          and shown == "Gas quantity",
+          "the list is named and labelled by its caption once picked, its text the pick "
+          "(%r, labelled by %s, showing %r)" % (combo.name, labels, shown))
     temperature = find(main_frame, pyatspi.ROLE_SLIDER, "Temperature in degrees Celsius")
     temperature.queryComponent().grabFocus()
     wait_for(lambda: focused_name(main_frame) == "Temperature in degrees Celsius")
