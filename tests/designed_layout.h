@@ -145,11 +145,12 @@ inline constexpr MenuItem kMenuItems[] = {
     {"mFile", "-", "", "", true},
     {"mFile", "mFileReset", "&Reset", "", false},
     {"mFile", "mFileExit", "&Exit", "Ctrl+Q", false},
-    // The two windows, then, after a separator, the present zoom and the zoom commands, and
+    // The windows, then, after a separator, the present zoom and the zoom commands, and
     // after another the moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},
     {"mView", "mViewMeasurements", "&Measurements", "Ctrl+M", false},
-    // Put in the menu by its own window's form, not held by the main window's.
+    // Put in the menu by their own windows' forms, not held by the main window's.
+    {"mView", "mViewLargeReadouts", "Large &Read-outs", "Ctrl+L", true},
     {"mView", "mViewMoleculeSpeeds", "M&olecule Speeds", "", true},
     {"mView", "-", "", "", true},
     {"mView", "mViewZoom", "Zoom: 100 %", "", true},

@@ -991,6 +991,18 @@ Die Tabelle bleibt unverändert.</translation>
         <source>atm</source>
         <translation>atm</translation>
     </message>
+    <message>
+        <source>Out of range: the slider stands at its end</source>
+        <translation>Außerhalb des Bereichs: Der Regler steht an seinem Ende</translation>
+    </message>
+    <message>
+        <source>Large Read-outs</source>
+        <translation>Große Anzeige</translation>
+    </message>
+    <message>
+        <source>Large &amp;Read-outs</source>
+        <translation>&amp;Große Anzeige</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

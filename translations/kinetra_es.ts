@@ -991,6 +991,18 @@ La tabla se conserva tal como estaba.</translation>
         <source>atm</source>
         <translation>atm</translation>
     </message>
+    <message>
+        <source>Out of range: the slider stands at its end</source>
+        <translation>Fuera de rango: el control está en su extremo</translation>
+    </message>
+    <message>
+        <source>Large Read-outs</source>
+        <translation>Cifras grandes</translation>
+    </message>
+    <message>
+        <source>Large &amp;Read-outs</source>
+        <translation>&amp;Cifras grandes</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

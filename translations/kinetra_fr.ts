@@ -991,6 +991,18 @@ Le tableau reste inchangé.</translation>
         <source>atm</source>
         <translation>atm</translation>
     </message>
+    <message>
+        <source>Out of range: the slider stands at its end</source>
+        <translation>Hors plage&#xa0;: le curseur est en butée</translation>
+    </message>
+    <message>
+        <source>Large Read-outs</source>
+        <translation>Grand affichage</translation>
+    </message>
+    <message>
+        <source>Large &amp;Read-outs</source>
+        <translation>&amp;Grand affichage</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -2,6 +2,7 @@
 #include "view_menu_windows.h"
 
 #include "diagram_menu_window.h"
+#include "large_readouts_menu_window.h"
 #include "measurements_menu_window.h"
 #include "speeds_menu_window.h"
 
@@ -11,6 +12,7 @@ std::vector<std::unique_ptr<ViewMenuWindow>> ViewMenuWindows() {
     std::vector<std::unique_ptr<ViewMenuWindow>> windows;
     windows.push_back(std::make_unique<DiagramMenuWindow>());
     windows.push_back(std::make_unique<MeasurementsMenuWindow>());
+    windows.push_back(std::make_unique<LargeReadoutsMenuWindow>());
     windows.push_back(std::make_unique<SpeedsMenuWindow>());
     return windows;
 }
