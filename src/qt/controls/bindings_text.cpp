@@ -102,14 +102,22 @@ private:
     void SyncOwn() override {
         ShowText(ToQString(c_.Text));
         // Greyed as the desktop greys a hint, and in italics (the read-out's font, fit_ gives
-        // it), so that colour is not the only sign.
+        // it), so that colour is not the only sign. The desktop's hint colour is often half
+        // transparent text, 4:1 on white: it is darkened or lightened to the 4.5:1 that a
+        // text needs.
         std::optional<QColor> colour;
-        if (c_.Stale) colour = QApplication::palette().color(QPalette::PlaceholderText);
+        if (c_.Stale) {
+            const QPalette desktop = QApplication::palette();
+            const QColor base = desktop.color(QPalette::Base);
+            colour = ReadableOn(Over(desktop.color(QPalette::PlaceholderText), base), base,
+                                kTextContrast);
+        }
         ShowColour(*w_, QPalette::Text, colour);
         fit_.Update(c_.Stale);
     }
 
     static constexpr int kLineEditMargin = 2;  // pixels, Qt's own beside the text
+    static constexpr double kTextContrast = 4.5;  // the least for a text
 
     QString ToolTip() const override {
         if (!c_.Stale) return Binding::ToolTip();

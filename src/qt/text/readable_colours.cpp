@@ -87,6 +87,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor Over(const QColor& colour, const QColor& background) {
+    const QColor c = colour.toRgb(), b = background.toRgb();
+    const double a = c.alphaF();
+    const auto blend = [a](double top, double under) { return top * a + under * (1 - a); };
+    return QColor::fromRgbF(float(blend(c.redF(), b.redF())), float(blend(c.greenF(), b.greenF())),
+                            float(blend(c.blueF(), b.blueF())));
+}
+
 QColor ReadableOn(const QColor& colour, const QColor& background, double ratio) {
     if (ContrastRatio(colour, background) >= ratio) return colour;
     const QColor end = ReadableTextOn(background);

@@ -17,6 +17,9 @@ double RelativeLuminance(const QColor& colour);
 // The WCAG contrast ratio of two colours, 1 (none) to 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 
+// colour as it shows over background: its alpha blended in, opaque.
+QColor Over(const QColor& colour, const QColor& background);
+
 // colour itself when it reaches ratio against background; otherwise colour mixed with black
 // (on a light background) or white (on a dark one), by the least share that reaches it.
 QColor ReadableOn(const QColor& colour, const QColor& background, double ratio);

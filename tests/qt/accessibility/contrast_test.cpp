@@ -1,7 +1,7 @@
 // The contrast of what the program shows, from the colours it paints with, on a light and on a
-// dark desktop: every text at least 4.5:1 against its background, the focus frames, the
-// diagram's curve and points at least 3:1, and a label in red for a value beyond its slider
-// framed as well.
+// dark desktop: every text at least 4.5:1 against its background (a greyed read-out too), the
+// focus frames, the diagram's curve and points at least 3:1, and a label in red for a value
+// beyond its slider framed as well.
 #include <QtTest>
 
 #include <QChart>
@@ -124,12 +124,20 @@ void ContrastTest::table() {
         {"diagram's recorded points", kinetra::RecordedPoints::Fill(), plot, kGraphic},
         {"diagram's fitted line", diagram.FitLine(0)->color(), plot, kGraphic},
     };
-    for (const Pair& p : pairs) {
-        const double ratio = kinetra::ContrastRatio(p.colour, p.background);
+    const auto check = [](const Pair& p) {
+        // A colour with alpha shows blended into its background.
+        const QColor shown = kinetra::Over(p.colour, p.background);
+        const double ratio = kinetra::ContrastRatio(shown, p.background);
         qInfo("%s, %s: %s on %s, %.2f:1", QTest::currentDataTag(), p.what,
-              qPrintable(p.colour.name()), qPrintable(p.background.name()), ratio);
+              qPrintable(shown.name()), qPrintable(p.background.name()), ratio);
         QVERIFY2(ratio >= p.least, p.what);
-    }
+    };
+    for (const Pair& p : pairs) check(p);
+    // A step leaves the calculated volume awaiting Calculate: its read-out greyed.
+    pupil::Act(*f, "key tbTemperature Left");
+    QVERIFY(f->gases().edVolume.Stale);
+    check({"read-out awaiting Calculate", readOut->palette().color(QPalette::Text),
+           readOut->palette().color(QPalette::Base), kText});
 }
 
 QTEST_MAIN(ContrastTest)

@@ -157,8 +157,6 @@ void EndToEndTest::readOutAwaitingCalculation() {
     auto* volume = f->widget<QLineEdit>("edVolume");
     auto* pressure = f->widget<QLineEdit>("edPressure");
     const QColor normal = pressure->palette().color(QPalette::Text);
-    const QColor grey = QApplication::palette().color(QPalette::PlaceholderText);
-    QVERIFY(grey != normal);
     auto description = [](QWidget* w) {
         return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
     };
@@ -166,7 +164,7 @@ void EndToEndTest::readOutAwaitingCalculation() {
     for (const char* step : {"pick Volume", "track tbTemperature +"}) pupil::Act(*f, step);
     QCOMPARE(volume->text(), QStringLiteral("22.4"));
     QVERIFY(volume->font().italic());
-    QCOMPARE(volume->palette().color(QPalette::Text), grey);
+    QVERIFY(volume->palette().color(QPalette::Text) != normal);  // greyed, how far: contrast_test
     QCOMPARE(volume->toolTip(), QStringLiteral("Out of date: press Calculate"));
     QCOMPARE(description(volume), volume->toolTip());
     QVERIFY(!pressure->font().italic());
