@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "designed_face.h"
+#include "narrow_font.h"
 #include "translation.h"
 #include "zoom_style.h"
 
@@ -100,24 +101,7 @@ void WidgetBinding::ApplySizedToHint(bool growsLeft) {
 
 void WidgetBinding::FitFont(int room) {
     if (widget_->font().pixelSize() <= 0 || ContentWidth() <= room) return;
-    QFont font = widget_->font();
-    // The width of the letters is nearly proportional to the stretch; what is not text (a
-    // radio button's circle) keeps its width, so the first guess may still be too wide.
-    font.setStretch(QFont::Unstretched);
-    widget_->setFont(font);
-    const int unstretched = ContentWidth();
-    for (int stretch = std::min(99, 100 * room / unstretched); stretch >= kMinStretch; --stretch) {
-        font.setStretch(stretch);
-        widget_->setFont(font);
-        if (ContentWidth() <= room) return;
-    }
-    font.setStretch(kMinStretch);
-    const int floor = std::max(1, static_cast<int>(kMinPixelSize * zoom_.Factor()));
-    for (int pixels = font.pixelSize() - 1; pixels >= floor; --pixels) {
-        font.setPixelSize(pixels);
-        widget_->setFont(font);
-        if (ContentWidth() <= room) return;
-    }
+    NarrowFont(*widget_, widget_->font(), room, zoom_.Factor(), [this] { return ContentWidth(); });
 }
 
 int WidgetBinding::ActualWidth() {

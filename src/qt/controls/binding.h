@@ -19,8 +19,6 @@ namespace kinetra {
 // more than a QWidget.
 class WidgetBinding : public ControlBinding {
 public:
-    static constexpr int kMinStretch = 75;    // percent of the normal width of the letters
-    static constexpr int kMinPixelSize = 9;   // the smallest character height, design pixels
 
     WidgetBinding(const Control& control, QWidget* widget);
     const Control& Model() const override { return control_; }

@@ -28,6 +28,7 @@
 #include "diagram_picture.h"
 #include "gases.h"
 #include "measurements.h"
+#include "narrow_font.h"
 #include "readable_colours.h"
 #include "recorded_points.h"
 #include "translation.h"
@@ -139,7 +140,8 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(BuildTools());
+    tools_ = BuildTools();
+    layout->addWidget(tools_);
     layout->addWidget(canvas_, 1);
 
     move(form.Left, form.Top);
@@ -204,6 +206,26 @@ QChart* DiagramWindowView::Chart() const { return &canvas_->Chart(); }
 void DiagramWindowView::ApplyZoom(const Zoom& zoom) {
     chartZoom_->Apply(zoom);
     canvas_->SetZoom(zoom);
+    zoomFactor_ = zoom.Factor();
+    FitTools();
+}
+
+void DiagramWindowView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitTools();
+}
+
+void DiagramWindowView::FitTools() {
+    QLayout* row = tools_->layout();
+    // The row's own font is only the fit's: it starts from the window's again each time.
+    QFont inherited = font();
+    inherited.setResolveMask(0);
+    NarrowFont(*tools_, inherited, width(), zoomFactor_, [row] {
+        row->invalidate();
+        return row->sizeHint().width();
+    });
+    // Placed in the fitted font now, not once the event loop gets to the row's request.
+    row->activate();
 }
 
 void DiagramWindowView::Sync() {
@@ -223,6 +245,7 @@ void DiagramWindowView::ShowForms(Law law, DiagramForm form) {
         cbForm_->clear();
         for (DiagramForm f : forms) cbForm_->addItem(ToQString(FormName(f, measurements_.Texts)));
         formsLaw_ = law;
+        FitTools();
     }
     for (std::size_t i = 0; i < forms.size(); ++i) {
         if (forms[i] == form && cbForm_->currentIndex() != int(i)) cbForm_->setCurrentIndex(int(i));

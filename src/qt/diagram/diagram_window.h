@@ -66,9 +66,14 @@ public:
     QSpinBox* PictureWidth() const { return sbWidth_; }
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* BuildTools();
+    // Keeps the row of tools on one line and whole: where the window is narrower than the
+    // row needs in the window's font (a long language, a wide face that the desktop imposes,
+    // a small zoom), the row's font narrows.
+    void FitTools();
     void ShowForms(Law law, DiagramForm form);
     void ShowDiagram(const LawDiagram& d);
     void ShowRecorded(const LawDiagram& d);
@@ -79,6 +84,7 @@ private:
     const TfMeasurements& measurements_;
     Dispatcher& dispatcher_;
     DiagramCanvas* canvas_;
+    QWidget* tools_ = nullptr;
     QComboBox* cbForm_ = nullptr;
     QSpinBox* sbWidth_ = nullptr;
     QPushButton *btCopy_ = nullptr, *btSavePicture_ = nullptr;
@@ -87,6 +93,7 @@ private:
     std::array<QLineSeries*, kMutedGroups + 1> fits_{};
     QCategoryAxis *axisX_, *axisY_;
     std::optional<ChartZoom> chartZoom_;  // the chart's look as built
+    double zoomFactor_ = 1.0;
     std::optional<LawDiagram> shown_;
     std::optional<Law> formsLaw_;  // the law whose forms the choice lists
     RecordedSeries recorded_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 
 #include "accessible_text.h"
 #include "form.h"
+#include "narrow_font.h"
 #include "outline.h"
 #include "readable_colours.h"
 #include "translation.h"
@@ -63,7 +65,22 @@ void AboutNotice::ApplyZoom(const Zoom& zoom) {
     // A text too long for the box is cut off at the bottom, never scrolled.
     const int textTop = margin + titleHeight + zoom_.Length(kMargin / 2);
     text_->setGeometry(margin, textTop, width - 2 * margin, height - textTop - margin);
+    FitText();
     update();
+}
+
+void AboutNotice::FitText() {
+    QFont font = this->font();
+    font.setResolveMask(0);
+    text_->setFont(font);
+    const auto fits = [this] { return text_->heightForWidth(text_->width()) <= text_->height(); };
+    if (fits()) return;
+    font.setPixelSize(QFontInfo(font).pixelSize());
+    const int floor = std::max(1, static_cast<int>(kMinFitPixelSize * zoom_.Factor()));
+    for (int pixels = font.pixelSize() - 1; pixels >= floor && !fits(); --pixels) {
+        font.setPixelSize(pixels);
+        text_->setFont(font);
+    }
 }
 
 void AboutNotice::Sync() {
@@ -73,6 +90,8 @@ void AboutNotice::Sync() {
     const QString text = DisplayText(notifier_.Text);
     if (text_->text() != text) {
         text_->setText(text);
+        // Before the first layout the text has no box yet.
+        if (text_->testAttribute(Qt::WA_Resized)) FitText();
         // Screen readers read a window's description with its name as it opens.
         setAccessibleDescription(text);
     }

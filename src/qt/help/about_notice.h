@@ -26,7 +26,8 @@ public:
     void Sync() override;
 
     // Sizes the notice, its margins, close box and texts at zoom; the texts take the
-    // application's font, which follows the zoom by itself.
+    // application's font, which follows the zoom by itself, the text a smaller one where it
+    // would not fit the box in it (a long language, a wide face that the desktop imposes).
     void ApplyZoom(const Zoom& zoom) override;
 
     // The notifier's text as Qt shows it: translated line by line, every CR, LF or CR LF
@@ -43,6 +44,9 @@ protected:
 
 private:
     QRect CloseBox() const;
+    // Gives the text the application's font, or a smaller one down to a floor, whichever is
+    // the largest in which it fits the box.
+    void FitText();
     // The notifier's click, through the one way in: the logic hides the notice.
     void Click();
 

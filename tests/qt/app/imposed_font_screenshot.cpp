@@ -1,7 +1,8 @@
 // Saves pictures of the windows with a font that the desktop imposes, as a platform theme
 // does: the application's font set to another face once the toolkit is prepared, before the
 // windows are built ("before"), or from the event loop once they are ("after"), or both.
-// Opens the help, the measurements and the diagram too. Not a test: run under Xvfb by hand.
+// Opens the help, the About notice, the measurements and the diagram too. Not a test: run
+// under Xvfb by hand.
 #include <QAction>
 #include <QApplication>
 #include <QFont>
@@ -39,7 +40,10 @@ int main(int argc, char* argv[]) {
 
     program.after(1000, [&] {
         program.saved = SaveWidget(view.MainWindow(), windowPath);
-        view.Dispatch([] { fGases->mHelpHelp.Click(); });
+        view.Dispatch([] {
+            fGases->mHelpHelp.Click();
+            fGases->mHelpAbout.Click();
+        });
         for (const char* name : {"mViewMeasurements", "mViewDiagram"}) {
             if (auto* a = view.MainWindow().findChild<QAction*>(QString::fromLatin1(name))) {
                 a->trigger();

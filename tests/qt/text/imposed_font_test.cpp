@@ -24,15 +24,19 @@ namespace {
 
 enum class Imposed { BeforeBuilt, AfterShown };
 
-// The main window in a law mode, with the help, the measurements and the molecule speeds
-// open, a row recorded.
+constexpr int kPoints = 10;  // the size that desktops set their sans face at
+
+// The main window in a law mode, with the help, the About notice and every window of the
+// View menu open, a row recorded.
 void OpenWindows(ViewFixture& f, kinetra::RadioButton& law) {
     f.showMain();
     f.dispatch([&] {
         law.SetChecked(true);
         f.measurements().btRecordClick();
         f.gases().mHelpHelp.Click();
+        f.gases().mHelpAbout.Click();
         f.measurements().Show();
+        f.diagram().Show();
         f.view->FormOf<kinetra::TfSpeeds>().Show();
     });
 }
@@ -74,7 +78,6 @@ void ImposedFontTest::windowsFit_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<int>("imposed");
     QTest::addColumn<QString>("family");
-    QTest::addColumn<int>("points");
     for (const char* language : {"en", "de", "fr", "es"}) {
         for (int percent : {88, 100, 150}) {
             for (Imposed imposed : {Imposed::BeforeBuilt, Imposed::AfterShown}) {
@@ -82,10 +85,14 @@ void ImposedFontTest::windowsFit_data() {
                                                                    : "after showing";
                 QTest::addRow("%s at %d %%, imposed %s", language, percent, when)
                     << QString::fromLatin1(language) << percent << static_cast<int>(imposed)
-                    << QStringLiteral("DejaVu Sans") << 10;
+                    << QStringLiteral("DejaVu Sans");
             }
         }
     }
+    // A serif face is wider again.
+    QTest::newRow("fr at 100 %, a serif face imposed after showing")
+        << QStringLiteral("fr") << 100 << static_cast<int>(Imposed::AfterShown)
+        << QStringLiteral("DejaVu Serif");
 }
 
 void ImposedFontTest::windowsFit() {
@@ -93,13 +100,10 @@ void ImposedFontTest::windowsFit() {
     QFETCH(int, percent);
     QFETCH(int, imposed);
     QFETCH(QString, family);
-    QFETCH(int, points);
     const Translations translations(language);
-    const QFont face(family, points);
+    const QFont face(family, kPoints);
     if (imposed == static_cast<int>(Imposed::BeforeBuilt)) QApplication::setFont(face);
-    const StartOptions start = StartOptions::AtZoom(percent);
-
-    ViewFixture f(start);
+    ViewFixture f(StartOptions::AtZoom(percent));
     QCOMPARE(f.view->WindowZoom().Current().Percent(), percent);
     for (kinetra::RadioButton* law : {&f.gases().rbIdeal, &f.gases().rbBoyle}) {
         OpenWindows(f, *law);
