@@ -162,6 +162,7 @@ inline constexpr MenuItem kMenuItems[] = {
     {"mView", "-", "", "", true},
     {"mView", "mViewMovingMolecules", "Mo&ving Molecules", "Ctrl+Shift+M", true},
     {"mHelp", "mHelpHelp", "&Help", "F1", false},
+    {"mHelp", "mHelpKeys", "&Keyboard Shortcuts", "", false},
     {"mHelp", "mHelpAbout", "&About", "", false},
 };
 

@@ -1003,6 +1003,122 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Large &amp;Read-outs</source>
         <translation>&amp;Große Anzeige</translation>
     </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Moves to the next or the previous control, in reading order.</source>
+        <translation>Springt zum nächsten oder vorigen Bedienelement, in Leserichtung.</translation>
+    </message>
+    <message>
+        <source>Opens the menu, or presses the button, whose underlined letter it is; in an open menu the letter alone chooses.</source>
+        <translation>Öffnet das Menü oder drückt die Schaltfläche mit diesem unterstrichenen Buchstaben; in einem geöffneten Menü genügt der Buchstabe allein.</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus, such as Calculate.</source>
+        <translation>Drückt die Schaltfläche, die den Fokus hat, zum Beispiel „Berechnen“.</translation>
+    </message>
+    <message>
+        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
+        <translation>Schließt das Fenster der Hilfe, des Diagramms, der Messwerte oder der Molekülgeschwindigkeiten oder den Hinweis „Über Kinetra“.</translation>
+    </message>
+    <message>
+        <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
+        <translation>Vergrößert oder verkleinert alle Fenster, um eine Stufe je Raste des Mausrads.</translation>
+    </message>
+    <message>
+        <source>Leaves full screen.</source>
+        <translation>Beendet das Vollbild.</translation>
+    </message>
+    <message>
+        <source>In the law buttons, chooses the law: Tab reaches the chosen law, the arrow keys choose another.</source>
+        <translation>Wählt bei den Gesetzen das Gesetz: Die Tabulatortaste führt zum gewählten Gesetz, die Pfeiltasten wählen ein anderes.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a small step.</source>
+        <translation>Verschiebt einen Schieberegler um einen kleinen Schritt.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a large step, as a click on its track does.</source>
+        <translation>Verschiebt einen Schieberegler um einen großen Schritt, wie ein Klick auf seine Schiene.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it to its lowest or its highest value.</source>
+        <translation>Setzt einen Schieberegler auf seinen kleinsten oder größten Wert.</translation>
+    </message>
+    <message>
+        <source>In the list of the value to be calculated, chooses the value; Alt+Down opens the list.</source>
+        <translation>Wählt in der Liste „Gesuchte Größe“ die Größe; Alt+Herunter öffnet die Liste.</translation>
+    </message>
+    <message>
+        <source>On a read-out, which Tab reaches as it reaches the controls: Ctrl+A selects its value, Ctrl+C copies it.</source>
+        <translation>In einer Anzeige, die die Tabulatortaste wie die Bedienelemente erreicht: Strg+A markiert ihren Wert, Strg+C kopiert ihn.</translation>
+    </message>
+    <message>
+        <source>In the table, moves from row to row; with Shift, selects the rows on the way; Ctrl+A selects every row.</source>
+        <translation>Geht in der Tabelle von Zeile zu Zeile; mit Umschalt werden die Zeilen auf dem Weg markiert; Strg+A markiert alle Zeilen.</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or every row when none is selected, to paste into a spreadsheet.</source>
+        <translation>Kopiert die markierten Zeilen, oder alle, wenn keine markiert ist, zum Einfügen in eine Tabellenkalkulation.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows; it asks first when some of them were never saved.</source>
+        <translation>Löscht die markierten Zeilen; sind darunter ungespeicherte, wird zuerst nachgefragt.</translation>
+    </message>
+    <message>
+        <source>Copies the diagram as a picture.</source>
+        <translation>Kopiert das Diagramm als Bild.</translation>
+    </message>
+    <message>
+        <source>Scrolls the text that has the focus.</source>
+        <translation>Blättert im Text, der den Fokus hat.</translation>
+    </message>
+    <message>
+        <source>On the tabs below the text, turns to another page.</source>
+        <translation>Wechselt auf den Reitern unter dem Text zu einer anderen Seite.</translation>
+    </message>
+    <message>
+        <source>Ctrl+mouse wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+unterstrichener Buchstabe</translation>
+    </message>
+    <message>
+        <source>The menus</source>
+        <translation>Die Menüs</translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation>In jedem Fenster</translation>
+    </message>
+    <message>
+        <source>In the main window</source>
+        <translation>Im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>In the measurements window</source>
+        <translation>Im Fenster „Messwerte“</translation>
+    </message>
+    <message>
+        <source>In the diagram window</source>
+        <translation>Im Fenster „Diagramm“</translation>
+    </message>
+    <message>
+        <source>In the help window</source>
+        <translation>Im Hilfefenster</translation>
+    </message>
+    <message>
+        <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
+        <translation>Alle Tasten von Kinetra, Fenster für Fenster. Die Tasten der Menüs wirken in jedem Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

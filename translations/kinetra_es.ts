@@ -1003,6 +1003,122 @@ La tabla se conserva tal como estaba.</translation>
         <source>Large &amp;Read-outs</source>
         <translation>&amp;Cifras grandes</translation>
     </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introducción</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Moves to the next or the previous control, in reading order.</source>
+        <translation>Pasa al control siguiente o al anterior, en el orden de lectura.</translation>
+    </message>
+    <message>
+        <source>Opens the menu, or presses the button, whose underlined letter it is; in an open menu the letter alone chooses.</source>
+        <translation>Abre el menú, o pulsa el botón, cuya letra subrayada es; en un menú abierto basta con la letra.</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus, such as Calculate.</source>
+        <translation>Pulsa el botón que tiene el foco, por ejemplo «Calcular».</translation>
+    </message>
+    <message>
+        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
+        <translation>Cierra la ventana de la ayuda, del diagrama, de las mediciones o de las velocidades de las moléculas, o el aviso «Acerca de Kinetra».</translation>
+    </message>
+    <message>
+        <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
+        <translation>Amplía o reduce todas las ventanas, un paso por cada muesca de la rueda del ratón.</translation>
+    </message>
+    <message>
+        <source>Leaves full screen.</source>
+        <translation>Sale de la pantalla completa.</translation>
+    </message>
+    <message>
+        <source>In the law buttons, chooses the law: Tab reaches the chosen law, the arrow keys choose another.</source>
+        <translation>En los botones de las leyes, elige la ley: el tabulador lleva a la ley elegida y las flechas eligen otra.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a small step.</source>
+        <translation>En un deslizador, lo mueve un paso pequeño.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a large step, as a click on its track does.</source>
+        <translation>En un deslizador, lo mueve un paso grande, como un clic en su guía.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it to its lowest or its highest value.</source>
+        <translation>En un deslizador, lo lleva a su valor más bajo o más alto.</translation>
+    </message>
+    <message>
+        <source>In the list of the value to be calculated, chooses the value; Alt+Down opens the list.</source>
+        <translation>En la lista «Magnitud buscada», elige la magnitud; Alt+Abajo abre la lista.</translation>
+    </message>
+    <message>
+        <source>On a read-out, which Tab reaches as it reaches the controls: Ctrl+A selects its value, Ctrl+C copies it.</source>
+        <translation>En un indicador, al que el tabulador llega como a los controles: Control+A selecciona su valor y Control+C lo copia.</translation>
+    </message>
+    <message>
+        <source>In the table, moves from row to row; with Shift, selects the rows on the way; Ctrl+A selects every row.</source>
+        <translation>En la tabla, pasa de una fila a otra; con Mayúsculas, selecciona las filas recorridas; Control+A selecciona todas las filas.</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or every row when none is selected, to paste into a spreadsheet.</source>
+        <translation>Copia las filas seleccionadas, o todas si no hay ninguna seleccionada, para pegarlas en una hoja de cálculo.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows; it asks first when some of them were never saved.</source>
+        <translation>Borra las filas seleccionadas; si alguna no se ha guardado nunca, pregunta antes.</translation>
+    </message>
+    <message>
+        <source>Copies the diagram as a picture.</source>
+        <translation>Copia el diagrama como imagen.</translation>
+    </message>
+    <message>
+        <source>Scrolls the text that has the focus.</source>
+        <translation>Desplaza el texto que tiene el foco.</translation>
+    </message>
+    <message>
+        <source>On the tabs below the text, turns to another page.</source>
+        <translation>En las pestañas bajo el texto, pasa a otra página.</translation>
+    </message>
+    <message>
+        <source>Ctrl+mouse wheel</source>
+        <translation>Control+rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+letra subrayada</translation>
+    </message>
+    <message>
+        <source>The menus</source>
+        <translation>Los menús</translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation>En todas las ventanas</translation>
+    </message>
+    <message>
+        <source>In the main window</source>
+        <translation>En la ventana principal</translation>
+    </message>
+    <message>
+        <source>In the measurements window</source>
+        <translation>En la ventana de mediciones</translation>
+    </message>
+    <message>
+        <source>In the diagram window</source>
+        <translation>En la ventana del diagrama</translation>
+    </message>
+    <message>
+        <source>In the help window</source>
+        <translation>En la ventana de ayuda</translation>
+    </message>
+    <message>
+        <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
+        <translation>Todas las teclas de Kinetra, ventana por ventana. Las teclas de los menús funcionan en todas las ventanas.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -1003,6 +1003,122 @@ Le tableau reste inchangé.</translation>
         <source>Large &amp;Read-outs</source>
         <translation>&amp;Grand affichage</translation>
     </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Introduction</translation>
+    </message>
+    <message>
+        <source>Keyboard Shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>Moves to the next or the previous control, in reading order.</source>
+        <translation>Passe à la commande suivante ou précédente, dans l’ordre de lecture.</translation>
+    </message>
+    <message>
+        <source>Opens the menu, or presses the button, whose underlined letter it is; in an open menu the letter alone chooses.</source>
+        <translation>Ouvre le menu, ou actionne le bouton, dont c’est la lettre soulignée&#xa0;; dans un menu ouvert, la lettre seule suffit.</translation>
+    </message>
+    <message>
+        <source>Presses the button that has the focus, such as Calculate.</source>
+        <translation>Actionne le bouton qui a le focus, par exemple «&#xa0;Calculer&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
+        <translation>Ferme la fenêtre de l’aide, du diagramme, des mesures ou des vitesses des molécules, ou la notice «&#xa0;À propos&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
+        <translation>Agrandit ou réduit toutes les fenêtres, d’un cran par cran de la molette.</translation>
+    </message>
+    <message>
+        <source>Leaves full screen.</source>
+        <translation>Quitte le plein écran.</translation>
+    </message>
+    <message>
+        <source>In the law buttons, chooses the law: Tab reaches the chosen law, the arrow keys choose another.</source>
+        <translation>Dans les boutons des lois, choisit la loi&#xa0;: la touche Tab mène à la loi choisie, les flèches en choisissent une autre.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a small step.</source>
+        <translation>Sur un curseur, le déplace d’un petit pas.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it by a large step, as a click on its track does.</source>
+        <translation>Sur un curseur, le déplace d’un grand pas, comme un clic sur sa glissière.</translation>
+    </message>
+    <message>
+        <source>On a slider, moves it to its lowest or its highest value.</source>
+        <translation>Sur un curseur, le place à sa valeur la plus basse ou la plus haute.</translation>
+    </message>
+    <message>
+        <source>In the list of the value to be calculated, chooses the value; Alt+Down opens the list.</source>
+        <translation>Dans la liste «&#xa0;Grandeur à calculer&#xa0;», choisit la grandeur&#xa0;; Alt+Bas ouvre la liste.</translation>
+    </message>
+    <message>
+        <source>On a read-out, which Tab reaches as it reaches the controls: Ctrl+A selects its value, Ctrl+C copies it.</source>
+        <translation>Sur un affichage, que la touche Tab atteint comme les commandes&#xa0;: Ctrl+A sélectionne sa valeur, Ctrl+C la copie.</translation>
+    </message>
+    <message>
+        <source>In the table, moves from row to row; with Shift, selects the rows on the way; Ctrl+A selects every row.</source>
+        <translation>Dans le tableau, passe d’une ligne à l’autre&#xa0;; avec Maj, sélectionne les lignes parcourues&#xa0;; Ctrl+A sélectionne toutes les lignes.</translation>
+    </message>
+    <message>
+        <source>Copies the selected rows, or every row when none is selected, to paste into a spreadsheet.</source>
+        <translation>Copie les lignes sélectionnées, ou toutes si aucune ne l’est, pour les coller dans un tableur.</translation>
+    </message>
+    <message>
+        <source>Deletes the selected rows; it asks first when some of them were never saved.</source>
+        <translation>Supprime les lignes sélectionnées&#xa0;; si certaines n’ont jamais été enregistrées, demande d’abord confirmation.</translation>
+    </message>
+    <message>
+        <source>Copies the diagram as a picture.</source>
+        <translation>Copie le diagramme sous forme d’image.</translation>
+    </message>
+    <message>
+        <source>Scrolls the text that has the focus.</source>
+        <translation>Fait défiler le texte qui a le focus.</translation>
+    </message>
+    <message>
+        <source>On the tabs below the text, turns to another page.</source>
+        <translation>Sur les onglets sous le texte, passe à une autre page.</translation>
+    </message>
+    <message>
+        <source>Ctrl+mouse wheel</source>
+        <translation>Ctrl+molette de la souris</translation>
+    </message>
+    <message>
+        <source>Alt+underlined letter</source>
+        <translation>Alt+lettre soulignée</translation>
+    </message>
+    <message>
+        <source>The menus</source>
+        <translation>Les menus</translation>
+    </message>
+    <message>
+        <source>In every window</source>
+        <translation>Dans toutes les fenêtres</translation>
+    </message>
+    <message>
+        <source>In the main window</source>
+        <translation>Dans la fenêtre principale</translation>
+    </message>
+    <message>
+        <source>In the measurements window</source>
+        <translation>Dans la fenêtre des mesures</translation>
+    </message>
+    <message>
+        <source>In the diagram window</source>
+        <translation>Dans la fenêtre du diagramme</translation>
+    </message>
+    <message>
+        <source>In the help window</source>
+        <translation>Dans la fenêtre d’aide</translation>
+    </message>
+    <message>
+        <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
+        <translation>Toutes les touches de Kinetra, fenêtre par fenêtre. Les touches des menus fonctionnent dans toutes les fenêtres.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -74,7 +74,9 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
     zoom_->FollowMain(*main);
     AddView(std::move(main));
     // The help window, with its long text, is built when it is first shown.
-    AddWindowView(help, [this, &help] { return std::make_unique<HelpWindowView>(help, *this); });
+    AddWindowView(help, [this, &help] {
+        return std::make_unique<HelpWindowView>(help, *this, MainWindow().menuBar());
+    });
     auto notice = std::make_unique<AboutNotice>(gases.popAbout, *this, zoom);
     zoom_->Follow(*notice, true);
     AddView(std::move(notice));

@@ -98,4 +98,9 @@ TfHelp::~TfHelp() {
 
 void TfHelp::btCloseClick() { Close(); }
 
+void TfHelp::ShowKeys() {
+    ++KeysAsked;
+    Show();
+}
+
 }  // namespace kinetra

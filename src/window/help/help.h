@@ -15,6 +15,12 @@ public:
     Button btClose{"btClose", 934, 544, 94, 31, KT_TEXT("Kinetra", "Close")};
 
     void btCloseClick();  // hides the window; it is kept for the next showing
+    // Shows the window, in front and active, at its list of keys.
+    void ShowKeys();
+
+    // Counts ShowKeys calls, so that the view turns to the keys at each one; which page the
+    // reader turns to in between is the view's, as the text's scroll position is.
+    unsigned KeysAsked = 0;
 };
 
 // The one help window, set by Application::CreateForm.

@@ -105,7 +105,7 @@ TfGases::TfGases(Application& app)
 
     mMain.Items = {&mFile, &mView, &mHelp};
     mFile.Items = {&mFileReset, &mFileExit};
-    mHelp.Items = {&mHelpHelp, &mHelpAbout};
+    mHelp.Items = {&mHelpHelp, &mHelpKeys, &mHelpAbout};
     // The usual keys of desktop programs.
     mFileExit.ShortCut = "Ctrl+Q";
     mHelpHelp.ShortCut = "F1";
@@ -113,6 +113,7 @@ TfGases::TfGases(Application& app)
     mFileReset.OnClick = [this] { mFileResetClick(); };
     mFileExit.OnClick = [this] { mFileExitClick(); };
     mHelpHelp.OnClick = [this] { mHelpHelpClick(); };
+    mHelpKeys.OnClick = [this] { mHelpKeysClick(); };
     mHelpAbout.OnClick = [this] { mHelpAboutClick(); };
     rbBoyle.OnChange = [this] { rbBoyleChange(); };
     rbAmontons.OnChange = [this] { rbAmontonsChange(); };
@@ -205,6 +206,9 @@ void TfGases::mHelpHelpClick() {
         fHelp->Show();
     }
 }
+
+// Always shows, never hides: a pupil who asks for the keys wants to read them.
+void TfGases::mHelpKeysClick() { fHelp->ShowKeys(); }
 
 void TfGases::mHelpAboutClick() {
     if (popAbout.Visible) {

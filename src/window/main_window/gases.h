@@ -45,6 +45,7 @@ public:
     MenuItem mView{"mView", KT_TEXT("Kinetra", "View")};
     MenuItem mHelp{"mHelp", KT_TEXT("Kinetra", "Help")};
     MenuItem mHelpHelp{"mHelpHelp", KT_TEXT("Kinetra", "Help")};
+    MenuItem mHelpKeys{"mHelpKeys", KT_TEXT("Kinetra", "Keyboard Shortcuts")};
     MenuItem mHelpAbout{"mHelpAbout", KT_TEXT("Kinetra", "About")};
     Image imVOverflow{"imVOverflow", 291, 91, 128, 128, "overflow"};
     PopupNotifier popAbout{"popAbout"};
@@ -124,6 +125,7 @@ public:
     void mFileResetClick();
     void mFileExitClick();
     void mHelpHelpClick();
+    void mHelpKeysClick();  // shows the help window at its list of keys
     void mHelpAboutClick();
     void rbBoyleChange();
     void rbAmontonsChange();

@@ -63,7 +63,8 @@ void HelpWindowTest::controls() {
     QCOMPARE(close()->font(), QApplication::font());
 }
 
-// The text is a Tab stop, so that its keys scroll it; Tab leaves it for the button.
+// The text is a Tab stop, so that its keys scroll it; Tab leaves it for the pages' tabs below
+// it, then the button.
 void HelpWindowTest::textAndButtonTakeTab() {
     QVERIFY(memo()->focusPolicy() & Qt::TabFocus);
     QVERIFY(memo()->tabChangesFocus());
@@ -71,10 +72,13 @@ void HelpWindowTest::textAndButtonTakeTab() {
     QList<QWidget*> tabStops;
     QWidget* w = help();
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) tabStops << w;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(help())) {
+            tabStops << w;
+        }
         w = w->nextInFocusChain();
     } while (w != help());
-    QCOMPARE(tabStops, (QList<QWidget*>{memo(), close()}));
+    QWidget* pages = help()->findChild<QWidget*>("tbHelpPages");
+    QCOMPARE(tabStops, (QList<QWidget*>{memo(), pages, close()}));
 }
 
 void HelpWindowTest::scrollPositionSurvivesHiding() {
