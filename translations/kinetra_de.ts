@@ -1024,10 +1024,6 @@ Die Tabelle bleibt unverändert.</translation>
         <translation>Drückt die Schaltfläche, die den Fokus hat, zum Beispiel „Berechnen“.</translation>
     </message>
     <message>
-        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
-        <translation>Schließt das Fenster der Hilfe, des Diagramms, der Messwerte oder der Molekülgeschwindigkeiten oder den Hinweis „Über Kinetra“.</translation>
-    </message>
-    <message>
         <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
         <translation>Vergrößert oder verkleinert alle Fenster, um eine Stufe je Raste des Mausrads.</translation>
     </message>
@@ -1118,6 +1114,10 @@ Die Tabelle bleibt unverändert.</translation>
     <message>
         <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
         <translation>Alle Tasten von Kinetra, Fenster für Fenster. Die Tasten der Menüs wirken in jedem Fenster.</translation>
+    </message>
+    <message>
+        <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
+        <translation>Schließt das Fenster, in dem sie gedrückt wird, außer dem Hauptfenster; schließt auch den Hinweis „Über Kinetra“.</translation>
     </message>
 </context>
 <context>

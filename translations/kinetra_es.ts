@@ -1024,10 +1024,6 @@ La tabla se conserva tal como estaba.</translation>
         <translation>Pulsa el botón que tiene el foco, por ejemplo «Calcular».</translation>
     </message>
     <message>
-        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
-        <translation>Cierra la ventana de la ayuda, del diagrama, de las mediciones o de las velocidades de las moléculas, o el aviso «Acerca de Kinetra».</translation>
-    </message>
-    <message>
         <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
         <translation>Amplía o reduce todas las ventanas, un paso por cada muesca de la rueda del ratón.</translation>
     </message>
@@ -1118,6 +1114,10 @@ La tabla se conserva tal como estaba.</translation>
     <message>
         <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
         <translation>Todas las teclas de Kinetra, ventana por ventana. Las teclas de los menús funcionan en todas las ventanas.</translation>
+    </message>
+    <message>
+        <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
+        <translation>Cierra la ventana en la que se pulsa, salvo la ventana principal; cierra también el aviso «Acerca de Kinetra».</translation>
     </message>
 </context>
 <context>

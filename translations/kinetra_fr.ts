@@ -1024,10 +1024,6 @@ Le tableau reste inchangé.</translation>
         <translation>Actionne le bouton qui a le focus, par exemple «&#xa0;Calculer&#xa0;».</translation>
     </message>
     <message>
-        <source>Closes the help, diagram, measurements or molecule speeds window, or the About notice.</source>
-        <translation>Ferme la fenêtre de l’aide, du diagramme, des mesures ou des vitesses des molécules, ou la notice «&#xa0;À propos&#xa0;».</translation>
-    </message>
-    <message>
         <source>Zooms all windows in or out, a step for each notch of the mouse wheel.</source>
         <translation>Agrandit ou réduit toutes les fenêtres, d’un cran par cran de la molette.</translation>
     </message>
@@ -1118,6 +1114,10 @@ Le tableau reste inchangé.</translation>
     <message>
         <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
         <translation>Toutes les touches de Kinetra, fenêtre par fenêtre. Les touches des menus fonctionnent dans toutes les fenêtres.</translation>
+    </message>
+    <message>
+        <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
+        <translation>Ferme la fenêtre où on l’actionne, sauf la fenêtre principale&#xa0;; ferme aussi la notice «&#xa0;À propos&#xa0;».</translation>
     </message>
 </context>
 <context>

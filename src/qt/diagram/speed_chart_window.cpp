@@ -56,7 +56,7 @@ SpeedChartView::SpeedChartView(TfSpeeds& form, const TfGases& gases, const Molec
                                std::function<bool()> moving, Dispatcher& dispatcher)
     : QWidget(nullptr, kFrame), form_(form), gases_(gases), motion_(motion),
       moving_(std::move(moving)), dispatcher_(dispatcher) {
-    CloseThroughLogic(*this, form_, dispatcher_, false);
+    CloseThroughLogic(*this, form_, dispatcher_, true);
     setObjectName(ToQString(form.Name));
     setWindowTitle(Translated(form.Caption));
     const Zoom builtAt = ZoomStyle::ApplicationZoom();

@@ -32,8 +32,8 @@ constexpr OtherKey kOtherKeys[] = {
     {"", "Return, Enter, Space",
      QT_TRANSLATE_NOOP("Kinetra", "Presses the button that has the focus, such as Calculate.")},
     {"", "Esc, Ctrl+W, Ctrl+F4",
-     QT_TRANSLATE_NOOP("Kinetra", "Closes the help, diagram, measurements or molecule speeds "
-                                  "window, or the About notice.")},
+     QT_TRANSLATE_NOOP("Kinetra", "Closes the window it is pressed in, except the main window; "
+                                  "closes the About notice too.")},
     {"", "Ctrl+wheel",
      QT_TRANSLATE_NOOP("Kinetra", "Zooms all windows in or out, a step for each notch of the "
                                   "mouse wheel.")},

@@ -79,6 +79,7 @@ private slots:
     void keyboardShortcutsTurnsToTheKeys();
     void tabsReachedByKeyboard();
     void readOutCopiedByKeys();
+    void escapeClosesEveryWindowButTheMain();
 
 private:
     QMenuBar* menus() const { return static_cast<QMainWindow*>(f->mainWindow())->menuBar(); }
@@ -215,6 +216,23 @@ void KeyListTest::readOutCopiedByKeys() {
     QTest::keyClick(volume, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(volume, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("22.4"));
+}
+
+// As the list says, of every window that is open, whichever control has the focus.
+void KeyListTest::escapeClosesEveryWindowButTheMain() {
+    kinetra::TfGases& g = f->gases();
+    f->dispatch([&g] {
+        for (kinetra::MenuItem* entry : g.mView.Items) entry->Click();
+        kinetra::fHelp->Show();
+        g.mHelpAbout.Click();
+    });
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window == f->mainWindow()) continue;
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, Qt::Key_Escape);
+        QVERIFY2(window->isHidden(), qPrintable(window->objectName() + " stays open"));
+    }
+    QVERIFY(f->mainWindow()->isVisible());
 }
 
 QTEST_MAIN(KeyListTest)
