@@ -134,6 +134,17 @@ def main():
                           f"{areas[('bareSliderStep', tag)]:,} px", f"{share:.0%} of the client area",
                           "" if limit is None else f"<= {limit:.0%}",
                           "" if limit is None else ("pass" if share <= limit else "FAIL"), "", ""])
+    # The same page steps with View › Large Read-outs open, against the same floor and
+    # targets: the large digits must not take a page step past them.
+    for (function, tag), steps in ir.items():
+        if function != "largeReadoutsStep":
+            continue
+        law, circles = tag.split(", ")
+        boyle = law.startswith("rbBoyle")
+        target = {"100 circles": 2, "357 circles": 3}.get(circles) if boyle else None
+        ratio_row(f"page step on {law.split()[1]} under {law.split()[0]}, {circles}, "
+                  "large read-outs open", steps / 2, ir[("bareSliderStep", tag)] / 2, target,
+                  wall[(function, tag)] / 2, wall[("bareSliderStep", tag)] / 2)
     rows.extend(comparisons)
     rows.extend(area_rows)
     # The rows from here on compare the program with itself: how much more a larger or busier

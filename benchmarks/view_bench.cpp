@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "constants.h"
+#include "large_readouts.h"
+#include "large_readouts_window.h"
 #include "page_steps.h"
 #include "paint_area.h"
 #include "view_fixture.h"
@@ -49,6 +51,10 @@ private slots:
     void bareSliderStep();
     void tickSliderStep_data() { lawRows(); }
     void tickSliderStep();
+    // The same page step with View › Large Read-outs open at its own place and size, for the
+    // circles that the sliders reach.
+    void largeReadoutsStep_data() { lawRows(false); }
+    void largeReadoutsStep();
     void repaint_data();
     void repaint();
     // At 200 %, on a screen that holds the window whole (scripts/bench gives one): a page step
@@ -59,7 +65,8 @@ private slots:
     void zoomedRepaint();
 
 private:
-    void lawRows();
+    // Each law's row with 100, 357 and, with stress, 1000 circles.
+    void lawRows(bool stress = true);
     static void zoomedRow() {
         QTest::addColumn<int>("percent");
         QTest::newRow("rbBoyle tbVolume, 1000 circles") << 200;
@@ -86,11 +93,12 @@ private:
     std::optional<RunningProgram> p_;
 };
 
-void ViewBench::lawRows() {
+void ViewBench::lawRows(bool stress) {
     QTest::addColumn<QString>("law");
     QTest::addColumn<QString>("slider");
     QTest::addColumn<int>("circles");
     for (int circles : {100, 357, 1000}) {
+        if (circles == 1000 && !stress) continue;
         for (const auto& row : kLawSliders) {
             QTest::addRow("%s %s, %d circles", row[0], row[1], circles)
                 << row[0] << row[1] << circles;
@@ -157,6 +165,16 @@ void ViewBench::sliderStep() {
     QVERIFY(w);
     measureSteps(w);
     reportArea(p_->window(), w);
+}
+
+void ViewBench::largeReadoutsStep() {
+    QSlider* w = startRow();
+    QVERIFY(w);
+    TfLargeReadouts& large = p_->view->FormOf<TfLargeReadouts>();
+    p_->dispatch([&large] { large.mViewLargeReadouts.Click(); });
+    auto& window = p_->view->ViewOf<LargeReadoutsView>();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    measureSteps(w);
 }
 
 // The floor: what Qt does for the same visible change as the program's page step.

@@ -26,6 +26,15 @@ struct Sizes {
 
 int BasePixels(const QFont& base) { return QFontInfo(base).pixelSize(); }
 
+// The width of a label's one line as QLabel measures it for its size hint, which may be a
+// pixel or two more than the text's advance.
+int CaptionWidth(const QFontMetrics& metrics, const QString& text) {
+    constexpr int kRoom = 100000;  // pixels: more than any line needs
+    return std::max(metrics.horizontalAdvance(text),
+                    metrics.boundingRect(0, 0, kRoom, kRoom, Qt::AlignLeft | Qt::AlignTop, text)
+                        .width());
+}
+
 Sizes Measure(const std::vector<LargeRowTexts>& rows, const QFont& base, EditChrome chrome,
               int pixels) {
     Sizes s;
@@ -38,10 +47,10 @@ Sizes Measure(const std::vector<LargeRowTexts>& rows, const QFont& base, EditChr
     const QFontMetrics d(s.digits), n(s.names);
     int text = 0;
     for (const LargeRowTexts& r : rows) {
-        s.nameW = std::max(s.nameW, n.horizontalAdvance(r.name));
+        s.nameW = std::max(s.nameW, CaptionWidth(n, r.name));
         text = std::max({text, LargeLayout::TextWidth(s.digits, r.value),
                          LargeLayout::TextWidth(s.digits, r.reference)});
-        s.unitW = std::max(s.unitW, d.horizontalAdvance(r.unit));
+        s.unitW = std::max(s.unitW, CaptionWidth(d, r.unit));
     }
     s.valueW = text + chrome.width;
     s.valueH = d.height() + chrome.height;

@@ -65,18 +65,18 @@ LargeReadoutsView::LargeReadoutsView(TfLargeReadouts& form, const TfGases& gases
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const ShownQuantity& q = QuantityOf(kLargeReadouts[i]);
         Row& r = rows_[i];
+        // The value and its unit stand in a box of their own, framed while the value lies
+        // beyond its slider.
         r.box = new QFrame(this);
         r.box->setObjectName(ObjectName(gases, q, "Box"));
-        r.box->setFrameShape(QFrame::Box);
-        r.box->hide();
         r.name = new QLabel(Text(q.name), this);
         r.name->setObjectName(ObjectName(gases, q, "Name"));
-        r.value = new LargeValue(glyphs_, this);
+        r.value = new LargeValue(glyphs_, r.box);
         r.value->setObjectName(ObjectName(gases, q, ""));
         // Named as the main read-out, with its unit in words: screen readers read the value.
         r.value->setAccessibleName(Text(q.accessibleName));
         r.name->setBuddy(r.value);
-        r.unit = new QLabel(QString::fromUtf8(q.unit), this);
+        r.unit = new QLabel(QString::fromUtf8(q.unit), r.box);
         r.unit->setObjectName(ObjectName(gases, q, "Unit"));
         r.unit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         r.shown.quantity = &q;
@@ -156,8 +156,9 @@ void LargeReadoutsView::LayOut() {
         r.unit->setFont(layout_.digits);
         r.box->setLineWidth(line);
         r.name->setGeometry(p.name);
-        r.value->setGeometry(p.value);
-        r.unit->setGeometry(p.unit);
+        // The box's parts in its own coordinates.
+        r.value->setGeometry(p.value.translated(-p.box.topLeft()));
+        r.unit->setGeometry(p.unit.translated(-p.box.topLeft()));
         r.box->setGeometry(p.box);
         ShowMarks(r);
     }
@@ -173,7 +174,10 @@ void LargeReadoutsView::ShowMarks(Row& r) {
     const QPalette app = QApplication::palette();
     const QColor base = app.color(QPalette::Base);
     QColor text = app.color(QPalette::Text);
-    if (v.awaiting) text = ReadableOn(app.color(QPalette::PlaceholderText), base, kTextContrast);
+    // The desktop's hint colour may be half transparent: it is measured as it shows on base.
+    if (v.awaiting) {
+        text = ReadableOn(Over(app.color(QPalette::PlaceholderText), base), base, kTextContrast);
+    }
     if (v.outOfRange) text = ReadableOn(QColor(255, 0, 0), base, kTextContrast);
     QPalette own = r.value->palette();
     if (own.color(QPalette::Text) != text) {
@@ -187,7 +191,8 @@ void LargeReadoutsView::ShowMarks(Row& r) {
         boxPalette.setColor(QPalette::WindowText, line);
         r.box->setPalette(boxPalette);
     }
-    r.box->setVisible(v.outOfRange);
+    const QFrame::Shape shape = v.outOfRange ? QFrame::Box : QFrame::NoFrame;
+    if (r.box->frameShape() != shape) r.box->setFrameShape(shape);
 
     QStringList words;
     if (v.awaiting) words << Text(v.awaitingHint);

@@ -42,7 +42,7 @@ public:
     LargeValue* Value(std::size_t row) const { return rows_[row].value; }
     QLabel* Unit(std::size_t row) const { return rows_[row].unit; }
     QLabel* Name(std::size_t row) const { return rows_[row].name; }
-    // The box round a value out of range; hidden otherwise.
+    // The box that holds a row's value and unit, framed while the value is out of range.
     QFrame* Box(std::size_t row) const { return rows_[row].box; }
 
 protected:

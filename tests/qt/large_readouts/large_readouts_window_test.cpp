@@ -15,6 +15,7 @@
 #include "pupil_actions.h"
 #include "readable_colours.h"
 #include "text_fits.h"
+#include "window_fits.h"
 #include "view_test.h"
 #include "view_zoom.h"
 
@@ -36,11 +37,8 @@ QString Marked(const LargeReadoutsView& w, bool (*marked)(const LargeReadoutsVie
 }
 
 bool Awaiting(const LargeReadoutsView& w, std::size_t row) { return w.Value(row)->font().italic(); }
-bool Boxed(const LargeReadoutsView& w, std::size_t row) { return w.Box(row)->isVisibleTo(&w); }
-
-// True when the label's one line of text is no wider than the label.
-bool CaptionFits(const QLabel& label) {
-    return label.fontMetrics().horizontalAdvance(label.text()) <= label.width();
+bool Boxed(const LargeReadoutsView& w, std::size_t row) {
+    return w.Box(row)->frameShape() == QFrame::Box;
 }
 
 }  // namespace
@@ -75,21 +73,15 @@ private:
             if (QTest::currentTestFailed()) return;
         }
     }
-    // Every value, name and unit shows whole, inside the window, and no row's parts overlap
-    // another row's.
+    // Every value, name and unit shows whole, inside the window, none over another; a value
+    // also as it paints its characters.
     void checkWhole() {
         LargeReadoutsView& w = window();
-        QList<QRect> taken;
+        const QStringList faults = CutOrOverlapping({&w}, 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         for (std::size_t i = 0; i < kLargeReadouts.size(); ++i) {
-            const QString row = QLatin1String(kRowNames[i]);
-            QVERIFY2(TextFits(*w.Value(i)), qPrintable(row + " cut: " + w.Value(i)->text()));
-            QVERIFY2(w.Value(i)->TextWidth() <= TextArea(*w.Value(i)).width(), qPrintable(row));
-            QVERIFY2(CaptionFits(*w.Name(i)) && CaptionFits(*w.Unit(i)), qPrintable(row));
-            const QRect parts =
-                w.Box(i)->geometry() | w.Name(i)->geometry() | w.Unit(i)->geometry();
-            QVERIFY2(w.rect().contains(parts), qPrintable(row + " outside the window"));
-            for (const QRect& other : taken) QVERIFY2(!parts.intersects(other), qPrintable(row));
-            taken << parts;
+            QVERIFY2(w.Value(i)->TextWidth() <= TextArea(*w.Value(i)).width(),
+                     qPrintable(w.Value(i)->text()));
         }
     }
 };
@@ -241,7 +233,7 @@ void LargeReadoutsWindowTest::readableOnEveryDesktop() {
         }
         pairs.push_back({"box", w.Box(0)->palette().color(QPalette::WindowText), background, 3.0});
         for (const Pair& p : pairs) {
-            const double ratio = ContrastRatio(p.colour, p.background);
+            const double ratio = ContrastRatio(Over(p.colour, p.background), p.background);
             qInfo("%s, after \"%s\", %s: %s on %s, %.2f:1", QTest::currentDataTag(), steps,
                   qPrintable(p.what), qPrintable(p.colour.name()),
                   qPrintable(p.background.name()), ratio);
