@@ -9,7 +9,8 @@
 
 namespace kinetra {
 
-FocusFrame::FocusFrame(QWidget* area) : QWidget(area->window()), area_(area) {
+FocusFrame::FocusFrame(QWidget* area, QWidget* layer)
+    : QWidget(layer ? layer : area->window()), area_(area) {
     setObjectName(QStringLiteral("focusFrame"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -24,13 +25,19 @@ QColor FocusFrame::Colour() const {
 }
 
 void FocusFrame::Follow(QWidget* focused) {
-    if (framed_) framed_->removeEventFilter(this);
+    for (const QPointer<QWidget>& w : watched_) {
+        if (w) w->removeEventFilter(this);
+    }
+    watched_.clear();
     framed_ = focused && focused != this && area_->isAncestorOf(focused) ? focused : nullptr;
     if (!framed_) {
         hide();
         return;
     }
-    framed_->installEventFilter(this);
+    for (QWidget* w = framed_; w && w != parentWidget(); w = w->parentWidget()) {
+        w->installEventFilter(this);
+        watched_.append(w);
+    }
     Place();
 }
 
@@ -61,6 +68,8 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
         default:
             break;
         }
+    } else if (event->type() == QEvent::Move) {
+        Place();
     }
     return false;
 }

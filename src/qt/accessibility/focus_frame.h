@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -17,8 +18,9 @@ public:
     static constexpr int kWidth = 2;  // pixels of the frame
     static constexpr int kGap = 1;    // pixels between the control and the frame
 
-    // Lies in area's window, above area, so that it is none of area's children.
-    explicit FocusFrame(QWidget* area);
+    // Lies in layer (area's window when null), above area, so that it is none of area's
+    // children; a layer that clips, such as a scroll area's viewport, clips the frame too.
+    explicit FocusFrame(QWidget* area, QWidget* layer = nullptr);
 
     // The frame's colour on the area's present palette.
     QColor Colour() const;
@@ -35,6 +37,9 @@ private:
 
     QWidget* area_;
     QPointer<QWidget> framed_;
+    // The framed widget and those between it and the layer: a move of any of them, such as
+    // a scroll of the area, moves the frame.
+    QList<QPointer<QWidget>> watched_;
 };
 
 }  // namespace kinetra

@@ -276,11 +276,12 @@ void ViewZoom::KeepOnScreen(Follower& f) {
     const QRect area = screen->availableGeometry();
     const QSize frame = Extent(FrameOf(window));
     const QSize room = area.size() - frame;
-    // A window larger than its screen shows its top-left part, as a window made smaller by
-    // its frame does; one of fixed size (the notice) is only moved.
+    // A window larger than its screen is made to fit, the main window's client area scrolling
+    // then; one of fixed size (the notice) is only moved.
     if ((window.width() > room.width() || window.height() > room.height()) &&
         window.minimumSize() != window.maximumSize()) {
-        window.resize(window.size().boundedTo(room));
+        window.resize(&window == main_ ? main_->SizeWithin(window.size(), room)
+                                       : window.size().boundedTo(room));
         f.given = window.size();
     }
     const QSize outer = window.size() + frame;

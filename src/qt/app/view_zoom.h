@@ -107,7 +107,8 @@ private:
     // none yet; zero before any frame is known.
     QMargins FrameOf(const QWidget& window) const;
     Zoom FitFor(QScreen* screen, bool fullScreen) const;
-    // Moves the window into its screen, and makes it smaller where it would not fit.
+    // Moves the window into its screen, and makes it smaller where it would not fit; the main
+    // window's client area scrolls then.
     void KeepOnScreen(Follower& f);
     // Gives the toolkit and every window the present zoom.
     void Apply();

@@ -15,6 +15,7 @@
 #include "focus_frame.h"
 #include "molecule_animation.h"
 #include "push_bar.h"
+#include "scrolled_client.h"
 #include "decimal_separator.h"
 #include "menu_keys.h"
 #include "gases.h"
@@ -40,7 +41,6 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom
 
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client_);
 
     // Siblings stack in creation order: the canvas first, then the labels, which the
     // toolkit paints on the window itself, then the windowed controls above them all.
@@ -57,9 +57,15 @@ MainWindowView::MainWindowView(TfGases& form, Dispatcher& dispatcher, const Zoom
         }
     }
     ApplyTabOrder(bindings_);
+    // A zoom that makes the window larger than its screen leaves it at the screen's size: the
+    // client area scrolls then.
+    scroll_ = new ScrolledClient(client_, this);
+    scroll_->SetContentSize(ClientSize());
+    setCentralWidget(scroll_);
     NameWidgets(*this);
     ExposeControls(form, *client_);
-    new FocusFrame(client_);
+    // In the scroll area's view, which clips it where a control is scrolled partly out of view.
+    new FocusFrame(client_, scroll_->viewport());
     descriptions_ = std::make_unique<LiveDescriptions>(form, *client_);
     descriptions_->Update();
 
@@ -74,11 +80,32 @@ QRect MainWindowView::DesignedGeometry(const TfGases& form) {
 
 QSize MainWindowView::DesignedSize() const { return DesignedGeometry(form_).size(); }
 
+QSize MainWindowView::ClientSize() const {
+    // The window's size and the menu bar's height are rounded each on its own; the content
+    // takes what the window leaves, so that a window at its size never scrolls by a pixel.
+    const QSize window = zoom_.Size(DesignedSize());
+    return QSize(window.width(), window.height() - zoom_.Length(kMenuBarHeight));
+}
+
 void MainWindowView::ApplyZoom(const Zoom& zoom) {
     zoom_ = zoom.WithOrigin({});
     menuBar()->setFixedHeight(zoom_.Length(kMenuBarHeight));
+    scroll_->SetContentSize(ClientSize());
     if (!isFullScreen()) resize(zoom_.Size(DesignedSize()));
     LayOut(true);
+    scroll_->ShowFocused();
+}
+
+QSize MainWindowView::SizeWithin(const QSize& size, const QSize& room) const {
+    QSize within = size.boundedTo(room);
+    const QSize whole = zoom_.Size(DesignedSize());
+    const int bar = scroll_->BarExtent();
+    if (within.height() < whole.height() && within.width() >= whole.width()) {
+        within.setWidth(std::min(room.width(), std::max(within.width(), whole.width() + bar)));
+    } else if (within.width() < whole.width() && within.height() >= whole.height()) {
+        within.setHeight(std::min(room.height(), std::max(within.height(), whole.height() + bar)));
+    }
+    return within;
 }
 
 void MainWindowView::LayOut(bool again) {

@@ -18,6 +18,7 @@ class Canvas;
 class MenuItem;
 class MoleculeAnimation;
 class PushBar;
+class ScrolledClient;
 
 
 class MainWindowView : public QMainWindow, public View {
@@ -47,7 +48,14 @@ public:
     // content.
     void ApplyZoom(const Zoom& zoom) override;
 
+    // The window's size where it has at most room: size bounded by room, and where the client
+    // area is then cut in one direction only, the other takes the width of the scroll bar that
+    // this needs, so that the other bar stays away where there is room for it.
+    QSize SizeWithin(const QSize& size, const QSize& room) const;
+
     QWidget* Client() const { return client_; }
+    // The scroll area that holds the client area.
+    ScrolledClient* Scroll() const { return scroll_; }
     Canvas* PaintArea() const { return canvas_; }
     // Adds the view's own items to the end of the View menu: Moving Molecules.
     void AddViewItems(QMenu& menu);
@@ -69,6 +77,8 @@ protected:
 
 private:
     void BuildMenu(MenuItem& mainMenu);
+    // The client area's size at the zoom, below the menu bar of the window's size there.
+    QSize ClientSize() const;
 
     // Places the canvas and every control at the zoom, centred when full screen; again
     // places them even where the origin stays.
@@ -77,6 +87,7 @@ private:
     TfGases& form_;
     Dispatcher& dispatcher_;
     QWidget* client_;
+    ScrolledClient* scroll_;
     Canvas* canvas_;
     PushBar* pushBar_;
     MoleculeAnimation* animation_ = nullptr;

@@ -7,6 +7,8 @@
 #include <QAccessibleWidget>
 #include <QTimer>
 
+#include "view.h"
+
 namespace kinetra {
 
 namespace {
@@ -57,15 +59,18 @@ void RefusalBalloon::ShowAt(QWidget* anchor, const QString& text) {
     setText(text);
     setFixedWidth(kWidth);
     setFixedHeight(heightForWidth(kWidth));
-    // Below the anchor, from its left edge; above it where the area ends first.
-    QPoint at(8, 8);
+    // Below the anchor, from its left edge; above it where the part of the area in view (all
+    // of it unless it is scrolled) ends first.
+    QRect room = VisiblePart(*area);
+    if (room.isEmpty()) room = area->rect();
+    QPoint at = room.topLeft() + QPoint(8, 8);
     if (anchor) {
         const QPoint top = area->mapFromGlobal(anchor->mapToGlobal(QPoint(0, 0)));
         at = QPoint(top.x(), top.y() + anchor->height() + 2);
-        if (at.y() + height() > area->height()) at.setY(top.y() - height() - 2);
+        if (at.y() + height() > room.bottom() + 1) at.setY(top.y() - height() - 2);
     }
-    at.setX(std::clamp(at.x(), 0, std::max(0, area->width() - width())));
-    at.setY(std::clamp(at.y(), 0, std::max(0, area->height() - height())));
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - height())));
     move(at);
     raise();
     show();

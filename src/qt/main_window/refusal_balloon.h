@@ -19,8 +19,9 @@ public:
     // A hidden balloon over the other children of area, which it never leaves.
     explicit RefusalBalloon(QWidget* area);
 
-    // Shows text just below anchor (above it where there is no room below), takes no focus
-    // and tells screen readers of it as a notification. A null anchor puts it at the area's top.
+    // Shows text just below anchor (above it where there is no room below), within the part
+    // of the area in view, takes no focus and tells screen readers of it as a notification. A
+    // null anchor puts it at the top of that part.
     void ShowAt(QWidget* anchor, const QString& text);
 
 private:

@@ -50,10 +50,12 @@ QAction* AddRecordKey(TfMeasurements& form, QWidget& mainWindow, const TfGases& 
         if (QMenu* file = main->menuBar()->findChild<QMenu*>(ToQString(gases.mFile.Name))) {
             PutFirst(*file, *record);
         }
-        // Below the read-outs' last row, gas 2's amount and partial pressure.
-        if (QWidget* area = main->centralWidget()) {
-            note = new RecordNote(area, area->findChild<QWidget*>(ToQString(gases.Label14.Name)),
-                                  area->findChild<QWidget*>(ToQString(gases.Label16.Name)));
+        // Below the read-outs' last row, gas 2's amount and partial pressure, in the client
+        // area that holds them (and scrolls them where the window is smaller than it).
+        QWidget* first = main->findChild<QWidget*>(ToQString(gases.Label14.Name));
+        if (first && first->parentWidget()) {
+            note = new RecordNote(first->parentWidget(), first,
+                                  main->findChild<QWidget*>(ToQString(gases.Label16.Name)));
         }
     }
     QObject::connect(record, &QAction::triggered, &mainWindow, [&form, &dispatcher, note] {

@@ -8,6 +8,7 @@
 
 #include "measurements_start.h"
 #include "translation.h"
+#include "view.h"
 
 namespace kinetra {
 
@@ -51,7 +52,14 @@ void RecordNote::ShowRecorded(int number) {
     const int gap = std::max(2, row.height() / 2);
     const int width = std::max(row.width(), sizeHint().width());
     QRect place(row.left(), row.bottom() + 1 + gap, width, sizeHint().height());
-    place.moveLeft(std::clamp(place.left(), 0, std::max(0, area->width() - place.width())));
+    // Where the client area is scrolled, within the part in view: a note the class cannot see
+    // would not answer.
+    QRect room = VisiblePart(*area);
+    if (room.isEmpty()) room = area->rect();
+    place.moveLeft(std::clamp(place.left(), room.left(),
+                              std::max(room.left(), room.right() + 1 - place.width())));
+    place.moveTop(std::clamp(place.top(), room.top(),
+                             std::max(room.top(), room.bottom() + 1 - place.height())));
     setGeometry(place);
     raise();
     show();

@@ -18,7 +18,8 @@ public:
     RecordNote(QWidget* area, QWidget* first, QWidget* last);
 
     // Tells that the row numbered number was recorded, for kLifetime from now; a note still up
-    // is replaced. The place follows the read-outs as the zoom puts them.
+    // is replaced. The place follows the read-outs as the zoom puts them, kept within the part
+    // of the area in view where the area is scrolled.
     void ShowRecorded(int number);
 
 private:

@@ -1,4 +1,5 @@
-// Showing, hiding and bringing forward a view's top-level window, and the key that closes it.
+// Showing, hiding and bringing forward a view's top-level window, the part of a widget in
+// view, and the key that closes it.
 #include "view.h"
 
 #include <QApplication>
@@ -14,6 +15,16 @@ bool IsInFront(const QWidget& window) {
     const QWidget* active = QApplication::activeWindow();
     return !active || active == &window ||
            !active->frameGeometry().intersects(window.frameGeometry());
+}
+
+QRect VisiblePart(const QWidget& widget) {
+    QRect part = widget.rect();
+    QPoint offset;  // from the widget's corner to that of the one it lies in
+    for (const QWidget* w = &widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        offset += w->pos();
+        part &= w->parentWidget()->rect().translated(-offset);
+    }
+    return part;
 }
 
 bool TakeCancelKey(QKeyEvent& event) {

@@ -1,6 +1,8 @@
 // What the dispatch point knows of a window's view, and the rules that show and hide windows.
 #pragma once
 
+#include <QRect>
+
 class QKeyEvent;
 class QWidget;
 
@@ -33,6 +35,10 @@ public:
 // Whether a top-level widget is shown in front: visible, not minimised, and the active window
 // or not overlapped by it. The active window lies above the others on the usual desktops.
 bool IsInFront(const QWidget& window);
+
+// The part of widget, in its own coordinates, that the widgets it lies in leave in view (a
+// scroll area shows only some of what it holds); the whole widget where none cuts it.
+QRect VisiblePart(const QWidget& widget);
 
 // Whether event is the desktop's Cancel key (Escape) or its Close key (Ctrl+W), which close a
 // window as its close button does; the event is accepted when it is.

@@ -84,7 +84,7 @@ void ContrastTest::table() {
     QTRY_COMPARE(frame->Framed(), slider);
     QVERIFY(frame->isVisible());
     QCOMPARE(frame->geometry(),
-             QRect(slider->mapTo(f->mainWindow(), QPoint(0, 0)), slider->size())
+             QRect(slider->mapTo(frame->parentWidget(), QPoint(0, 0)), slider->size())
                  .adjusted(-3, -3, 3, 3));
     // The measurements table's current cell, framed on each background a cell can have.
     const auto cellFrame = [&app](QStyle::State state, bool shaded) {

@@ -14,12 +14,14 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <array>
 
 #include "about_notice.h"
 #include "canvas.h"
 #include "help_window.h"
 #include "random_source.h"
+#include "scrolled_client.h"
 #include "text_fits.h"
 #include "view_test.h"
 #include "view_zoom.h"
@@ -182,11 +184,17 @@ void ViewZoomTest::controls() {
         }
     }
     QCOMPARE(static_cast<QMainWindow*>(f->mainWindow())->menuBar()->height(), zoom.Length(25));
-    // The window takes the designed size at the zoom, within its screen; a zoom that changes
-    // nothing leaves it as it was.
+    // The window takes the designed size at the zoom, within its screen, and where only its
+    // width is cut, the height of the scroll bar below; a zoom that changes nothing leaves it
+    // as it was.
     const QSize screen = f->mainWindow()->screen()->availableGeometry().size();
-    QCOMPARE(f->mainWindow()->size(), percent == 100 ? QSize(1150, 770)
-                                                     : zoom.Size(QSize(1150, 770)).boundedTo(screen));
+    const QSize whole = zoom.Size(QSize(1150, 770));
+    QSize expected = percent == 100 ? QSize(1150, 770) : whole.boundedTo(screen);
+    if (expected.width() < whole.width() && expected.height() == whole.height()) {
+        expected.rheight() = std::min(screen.height(),
+                                      whole.height() + f->view->MainWindow().Scroll()->BarExtent());
+    }
+    QCOMPARE(f->mainWindow()->size(), expected);
     QVERIFY(LessonOf(f->gases()) == before);
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 
 #include "designed_layout.h"
+#include "scrolled_client.h"
 #include "text_fits.h"
 #include "view_test.h"
 
@@ -215,10 +216,12 @@ void MainWindowTest::frame() {
     QVERIFY(f->showMain());
     QCOMPARE(w->pos(), QPoint(designed.left, designed.top));
     QWidget* client = f->view->MainWindow().Client();
-    QCOMPARE(client->geometry(), QRect(0, 25, designed.clientWidth, designed.clientHeight));
+    QCOMPARE(QRect(client->mapTo(w, QPoint(0, 0)), client->size()),
+             QRect(0, 25, designed.clientWidth, designed.clientHeight));
     QCOMPARE(static_cast<QMainWindow*>(w)->menuBar()->height(), 25);
 
-    // Nothing is anchored to the right or bottom: a resize moves no control.
+    // Nothing is anchored to the right or bottom: a resize moves no control. A window made
+    // smaller than the client area scrolls it, which keeps its size.
     QWidget* calc = f->widget("btCalc");
     const designed::Box box = designed::Find("btCalc")->box;
     const QRect designedPlace(box.left, box.top, box.width, box.height);
@@ -226,7 +229,9 @@ void MainWindowTest::frame() {
     QTRY_COMPARE(client->width(), 1400);
     QCOMPARE(calc->geometry(), designedPlace);
     w->resize(600, 400);
-    QTRY_COMPARE(client->width(), 600);
+    QTRY_COMPARE(f->view->MainWindow().Scroll()->viewport()->width(),
+                 600 - f->view->MainWindow().Scroll()->BarExtent());
+    QCOMPARE(client->size(), QSize(designed.clientWidth, designed.clientHeight));
     QCOMPARE(calc->geometry(), designedPlace);
 }
 

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "canvas.h"
@@ -18,6 +20,7 @@
 #include "molecule_animation.h"
 #include "pupil_actions.h"
 #include "push_bar.h"
+#include "scrolled_client.h"
 #include "view_test.h"
 
 using namespace kinetra;
@@ -143,12 +146,14 @@ private slots:
         QVERIFY(!log.paints.empty());
         const QRect box = Zoom().Rect(view->PaintArea()->MovingBox());  // at actual size
         QCOMPARE(box, QRect(19, 19, 300, 151));
-        // The canvas lets its parent's background through: the client paints beneath it, in
-        // the same pixels, as the canvas lies at the client's origin.
+        // The canvas lets its parent's background through: the client and the scroll area
+        // that holds it paint beneath it, in the same pixels, as all lie at the same origin.
         const QRegion allowed = QRegion(box) + view->Push().geometry();
+        const QWidget* beneath[] = {view->PaintArea(), view->Client(), view->Scroll(),
+                                    view->Scroll()->viewport()};
         for (const auto& [widget, region] : log.paints) {
             if (widget == &view->Push()) continue;
-            QVERIFY(widget == view->PaintArea() || widget == view->Client());
+            QVERIFY(std::find(std::begin(beneath), std::end(beneath), widget) != std::end(beneath));
             QVERIFY((region - allowed).isEmpty());
         }
     }
