@@ -30,7 +30,10 @@ ScrolledClient::ScrolledClient(QWidget* client, QWidget* parent) : QScrollArea(p
     // a few controls fills it once, not once for each layer.
     client->setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
-    for (QWidget* w : client->findChildren<QWidget*>()) w->installEventFilter(this);
+    // Only where the focus can go: every event of a watched widget passes the filter.
+    for (QWidget* w : client->findChildren<QWidget*>()) {
+        if (w->focusPolicy() != Qt::NoFocus) w->installEventFilter(this);
+    }
 }
 
 void ScrolledClient::SetContentSize(const QSize& size) { widget()->setMinimumSize(size); }
@@ -58,6 +61,19 @@ void ScrolledClient::ShowFocused() {
     const QWidget* focused = QApplication::focusWidget();
     if (focused && widget()->isAncestorOf(focused)) Show(*focused);
 }
+
+bool ScrolledClient::event(QEvent* event) {
+    // Without a frame, all the scroll area draws itself is the corner between two scroll bars;
+    // a repaint of the controls beneath it costs nothing here then.
+    if (event->type() == QEvent::Paint &&
+        !(horizontalScrollBar()->isVisible() && verticalScrollBar()->isVisible())) {
+        return true;
+    }
+    return QScrollArea::event(event);
+}
+
+// The view has no background of its own: the client area's widgets paint themselves.
+void ScrolledClient::paintEvent(QPaintEvent*) {}
 
 void ScrolledClient::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
