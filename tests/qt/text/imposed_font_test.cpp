@@ -9,9 +9,8 @@
 #include <QFontInfo>
 #include <QLabel>
 
-#include <optional>
+#include <functional>
 
-#include "speeds.h"
 #include "translation.h"
 #include "view_fixture.h"
 #include "view_zoom.h"
@@ -26,18 +25,16 @@ enum class Imposed { BeforeBuilt, AfterShown };
 
 constexpr int kPoints = 10;  // the size that desktops set their sans face at
 
-// The main window in a law mode, with the help, the About notice and every window of the
-// View menu open, a row recorded.
-void OpenWindows(ViewFixture& f, kinetra::RadioButton& law) {
+// The main window with the help, the About notice and every window of the View menu open,
+// a row recorded.
+void OpenWindows(ViewFixture& f) {
     f.showMain();
-    f.dispatch([&] {
-        law.SetChecked(true);
+    f.dispatch([&f] {
         f.measurements().btRecordClick();
         f.gases().mHelpHelp.Click();
         f.gases().mHelpAbout.Click();
-        f.measurements().Show();
-        f.diagram().Show();
-        f.view->FormOf<kinetra::TfSpeeds>().Show();
+        // Each of the logic's View items opens a hidden window.
+        for (kinetra::MenuItem* item : f.gases().mView.Items) item->Click();
     });
 }
 
@@ -105,24 +102,33 @@ void ImposedFontTest::windowsFit() {
     if (imposed == static_cast<int>(Imposed::BeforeBuilt)) QApplication::setFont(face);
     ViewFixture f(StartOptions::AtZoom(percent));
     QCOMPARE(f.view->WindowZoom().Current().Percent(), percent);
-    for (kinetra::RadioButton* law : {&f.gases().rbIdeal, &f.gases().rbBoyle}) {
-        OpenWindows(f, *law);
+    OpenWindows(f);
+    // Under two laws, then one zoom step on, which starts from the imposed face.
+    const std::function<void()> steps[] = {
+        [&f] { f.gases().rbIdeal.SetChecked(true); },
+        [&f] { f.gases().rbBoyle.SetChecked(true); },
+        [&f] { f.view->WindowZoom().ZoomIn(); },
+    };
+    for (const std::function<void()>& step : steps) {
+        f.dispatch(step);
         // A platform theme sets its font from the event loop once the windows exist.
-        if (imposed == static_cast<int>(Imposed::AfterShown) && law == &f.gases().rbIdeal) {
+        if (imposed == static_cast<int>(Imposed::AfterShown) && &step == &steps[0]) {
             QApplication::setFont(face);
             QTest::qWait(50);
         }
-        // The captions are in the imposed face.
+        QTest::qWait(0);
+        // The captions and the menus are in the imposed face.
         QCOMPARE(QFontInfo(f.widget("Label1")->font()).family(), family);
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
         const QList<QWidget*> windows = QApplication::topLevelWidgets();
         for (QWidget* w : windows) {
             if (w->isVisible()) QVERIFY(QTest::qWaitForWindowExposed(w));
         }
         const QStringList faults = CutOrOverlapping(windows, 2);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at %1 %: %2")
+                                                  .arg(f.view->WindowZoom().Current().Percent())
+                                                  .arg(faults.join(QStringLiteral("; ")))));
     }
-    // The zoom goes on from the imposed face.
-    QCOMPARE(QFontInfo(QApplication::font()).family(), family);
 }
 
 QTEST_MAIN(ImposedFontTest)
