@@ -5,12 +5,14 @@
 
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <random>
 
 #include "constants.h"
 #include "pupil_actions.h"
+#include "scrolled_client.h"
 #include "view_test.h"
 #include "view_zoom.h"
 
@@ -89,20 +91,32 @@ void PartialRepaintTest::screenEqualsFullRepaint_data() {
     QTest::addColumn<quint64>("seed");
     QTest::addColumn<bool>("thousand");
     QTest::addColumn<int>("zoom");  // percent
-    QTest::newRow("100 circles, seed 1") << quint64(1) << false << 100;
-    QTest::newRow("100 circles, seed 2") << quint64(2) << false << 100;
-    QTest::newRow("1000 circles at 50 L, seed 3") << quint64(3) << true << 100;
+    QTest::addColumn<bool>("scrolled");  // the client area scrolled half way both ways
+    QTest::newRow("100 circles, seed 1") << quint64(1) << false << 100 << false;
+    QTest::newRow("100 circles, seed 2") << quint64(2) << false << 100 << false;
+    QTest::newRow("1000 circles at 50 L, seed 3") << quint64(3) << true << 100 << false;
     // Away from actual size the changed places are mapped, and may round differently.
-    QTest::newRow("100 circles at 75 %, seed 4") << quint64(4) << false << 75;
-    QTest::newRow("1000 circles at 50 L at 150 %, seed 5") << quint64(5) << true << 150;
+    QTest::newRow("100 circles at 75 %, seed 4") << quint64(4) << false << 75 << false;
+    QTest::newRow("1000 circles at 50 L at 150 %, seed 5") << quint64(5) << true << 150 << false;
+    // Larger than the 800 × 600 screen: the changed places lie off the window's origin.
+    QTest::newRow("100 circles at 200 %, scrolled, seed 6") << quint64(6) << false << 200 << true;
 }
 
 void PartialRepaintTest::screenEqualsFullRepaint() {
     QFETCH(quint64, seed);
     QFETCH(bool, thousand);
     QFETCH(int, zoom);
+    QFETCH(bool, scrolled);
     QVERIFY(f->showMain());
     f->view->WindowZoom().Set(Zoom(zoom));
+    ScrolledClient& scroll = *f->view->MainWindow().Scroll();
+    // The actions move the focus by no key, so the scroll stays where it is put.
+    if (scrolled) {
+        for (QScrollBar* bar : {scroll.horizontalScrollBar(), scroll.verticalScrollBar()}) {
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum() / 2);
+        }
+    }
     TfGases& g = f->gases();
     if (thousand) {
         // Ten mol in all at 50 L, drawn through the volume slider.
@@ -127,6 +141,7 @@ void PartialRepaintTest::screenEqualsFullRepaint() {
         QVERIFY2(layered.isEmpty(),
                  qPrintable(QStringLiteral("after action %1, grab: %2").arg(i).arg(layered)));
     }
+    if (scrolled) QVERIFY(scroll.verticalScrollBar()->value() > 0);
 }
 
 // An update in which nothing changed asks Qt to repaint nothing at all.
