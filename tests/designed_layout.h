@@ -128,9 +128,11 @@ inline constexpr int kLawMemoBackground[] = {255, 251, 240};  // red, green, blu
 inline constexpr const char* kMenuBar = "mMain";
 struct Menu {
     const char* name;
-    const char* caption;  // as shown, its access key marked with &
+    const char* caption;    // as shown, its access key marked with &
+    bool viewOnly = false;  // the view's own menu, which the window logic does not hold
 };
-inline constexpr Menu kMenus[] = {{"mFile", "&File"}, {"mView", "&View"}, {"mHelp", "&Help"}};
+inline constexpr Menu kMenus[] = {
+    {"mFile", "&File"}, {"mEdit", "&Edit", true}, {"mView", "&View"}, {"mHelp", "&Help"}};
 
 struct MenuItem {
     const char* menu;
@@ -145,6 +147,9 @@ inline constexpr MenuItem kMenuItems[] = {
     {"mFile", "-", "", "", true},
     {"mFile", "mFileReset", "&Reset", "", false},
     {"mFile", "mFileExit", "&Exit", "Ctrl+Q", false},
+    // The undo history's, Redo also on Ctrl+Y.
+    {"mEdit", "mEditUndo", "&Undo", "Ctrl+Z", true},
+    {"mEdit", "mEditRedo", "&Redo", "Ctrl+Shift+Z", true},
     // The windows, then, after a separator, the present zoom and the zoom commands, and
     // after another the moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},

@@ -1119,6 +1119,26 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
         <translation>Schließt das Fenster, in dem sie gedrückt wird, außer dem Hauptfenster; schließt auch den Hinweis „Über Kinetra“.</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Wiederholt</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

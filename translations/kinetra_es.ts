@@ -1119,6 +1119,26 @@ La tabla se conserva tal como estaba.</translation>
         <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
         <translation>Cierra la ventana en la que se pulsa, salvo la ventana principal; cierra también el aviso «Acerca de Kinetra».</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Deshecho</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rehecho</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -1119,6 +1119,26 @@ Le tableau reste inchangé.</translation>
         <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
         <translation>Ferme la fenêtre où on l’actionne, sauf la fenêtre principale&#xa0;; ferme aussi la notice «&#xa0;À propos&#xa0;».</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Redone</source>
+        <translation>Rétabli</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -253,6 +253,7 @@ void GasesLayoutTest::menus() {
     // view's: the logic holds its two windows.
     QStringList expected;
     for (const designed::Menu& menu : designed::kMenus) {
+        if (menu.viewOnly) continue;
         expected << QString("%1 \"%2\"").arg(menu.name, designed::Unmarked(menu.caption));
         for (const designed::MenuItem& item : designed::kMenuItems) {
             if (item.viewOnly || QString(item.menu) != menu.name) continue;

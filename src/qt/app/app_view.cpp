@@ -98,6 +98,12 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
+    // The history starts at the window as the start left it. Undo and Redo are not among the
+    // keys that other windows share: a window with changes of its own may undo those.
+    history_.Start(gases);
+    edit_ = AddEditMenu(MainWindow(), gases.mView.Name.c_str());
+    QObject::connect(edit_.undo, &QAction::triggered, edit_.undo, [this] { StepHistory(true); });
+    QObject::connect(edit_.redo, &QAction::triggered, edit_.redo, [this] { StepHistory(false); });
     balloon_ = new RefusalBalloon(MainWindow().Client());
     announcer_ = new Announcer(MainWindow().Client());
 }
@@ -173,6 +179,13 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
     if (depth_ == 1 && outcome != Guarded::Aborted && !ended_ && !app_.Terminated()) {
         const Guarded synced = Guard([this, source, &outcome] {
             const Refusal refused = guard_.Finish();
+            if (!refused && outcome == Guarded::Done) {
+                history_.Kept(gases_);
+            } else if (refused && stepping_) {
+                // The guard put the window back as it was before the step; so goes the history.
+                stepping_ == kUndoneText ? history_.Redo(gases_) : history_.Undo(gases_);
+            }
+            SyncEditMenu();
             SyncViews();
             if (refused && balloon_) {
                 QWidget* beside = source;
@@ -181,8 +194,14 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
                 }
                 balloon_->ShowAt(beside, Translated(refused.note));
             } else if (outcome == Guarded::Done && announcer_) {
-                announcer_->Say(SpokenChange(before_, Snapshot(), gases_,
-                                             source ? source->objectName() : QString()));
+                const QString change = SpokenChange(before_, Snapshot(), gases_,
+                                                    source ? source->objectName() : QString());
+                if (!stepping_) {
+                    announcer_->Say(change);
+                } else {
+                    const QString step = QCoreApplication::translate(kTextContext, stepping_);
+                    announcer_->Say(change.isEmpty() ? step : step + QStringLiteral(". ") + change);
+                }
             }
         });
         if (outcome == Guarded::Done || synced == Guarded::Aborted) outcome = synced;
@@ -227,6 +246,24 @@ ActionSnapshot AppView::Snapshot() const {
         }
     }
     return kinetra::Snapshot(gases_, rows, lastRow);
+}
+
+bool AppView::StepHistory(bool back) {
+    stepping_ = back ? kUndoneText : kRedoneText;
+    const bool done = Dispatch([this, back] {
+        if (back) {
+            history_.Undo(gases_);
+        } else {
+            history_.Redo(gases_);
+        }
+    });
+    stepping_ = nullptr;
+    return done;
+}
+
+void AppView::SyncEditMenu() {
+    if (edit_.undo) edit_.undo->setEnabled(history_.CanUndo());
+    if (edit_.redo) edit_.redo->setEnabled(history_.CanRedo());
 }
 
 void AppView::SyncViews() {

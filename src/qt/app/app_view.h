@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "action_guard.h"
-#include "spoken_change.h"
+#include "edit_menu.h"
 #include "dispatcher.h"
 #include "error_box.h"
 #include "on_demand_view.h"
+#include "spoken_change.h"
+#include "undo_history.h"
 #include "view.h"
 #include "view_menu_window.h"
 #include "zoom.h"
@@ -105,6 +107,11 @@ public:
     AboutNotice& Notice() const;
     // The zoom that all windows follow.
     ViewZoom& WindowZoom() const { return *zoom_; }
+    // The main window's undo history, which Edit › Undo and Redo step through.
+    const UndoHistory& History() const { return history_; }
+    // Edit › Undo (back) or Redo, as one user action through the dispatch point; false when
+    // it failed. The announcement says "Undone" or "Redone" and then what changed.
+    bool StepHistory(bool back);
 
 private:
     // The view itself, or the view that an on-demand view has built; null while not built.
@@ -125,12 +132,17 @@ private:
     // The window that the error box belongs to: the main window once its view exists.
     QWidget* ErrorBoxParent() const noexcept;
     void SyncViews();
+    // Enables Undo and Redo as the history allows.
+    void SyncEditMenu();
     // The window's state as the announcements compare it.
     ActionSnapshot Snapshot() const;
 
     Application& app_;
     TfGases& gases_;
     ActionGuard guard_;  // checks each outermost action as a whole
+    UndoHistory history_;  // each kept action that changed the main window, to undo
+    EditCommands edit_;    // Undo and Redo; the main window owns them
+    const char* stepping_ = nullptr;  // while Undo or Redo runs, what its announcement says
     QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
     QPointer<Announcer> announcer_;  // tells screen readers what an action changed; likewise
     ActionSnapshot before_;          // the window as the outermost action found it

@@ -28,6 +28,9 @@ struct ControlState {
     std::string text;                    // an edit's text
     const char* hint = nullptr;          // an edit's reason for its awaiting mark
     std::vector<std::string> lines;      // a memo's lines, a pick list's items
+
+    // The same texts compare equal wherever they are stored; a hint by its literal.
+    friend bool operator==(const ControlState&, const ControlState&) = default;
 };
 
 // What every control of a window's layout holds. Geometry is in pixels of the window's

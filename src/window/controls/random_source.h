@@ -17,10 +17,26 @@ void Randomize();
 // high 31 bits, and returns that number modulo n; 0 when n is 0 or below.
 std::int64_t Random(std::int64_t n);
 
-// The generator's whole state: an undone action puts it back, so that the draws after it
-// are the ones that would have come without it.
-using RandomState = std::mt19937;
+// Where the generator stands: the seed it last started from and the 32-bit outputs drawn
+// since. The two fix its whole state, so an undo history can keep them instead of the state.
+struct RandomPosition {
+    std::uint32_t seed = 0;
+    std::uint64_t drawn = 0;
+    friend bool operator==(const RandomPosition&, const RandomPosition&) = default;
+};
+
+// The generator's whole state with its position: an undone action puts it back, so that the
+// draws after it are the ones that would have come without it.
+struct RandomState {
+    std::mt19937 engine{0};
+    RandomPosition at;
+    friend bool operator==(const RandomState&, const RandomState&) = default;
+};
 void SaveRandom(RandomState& into);
 void RestoreRandom(const RandomState& saved);
+
+// Makes state the generator's state at position to: from state itself or from known when
+// either stands at that seed and not past it, else from the seed, drawing what lies between.
+void SeekRandom(RandomState& state, RandomPosition to, const RandomState& known);
 
 }  // namespace kinetra
