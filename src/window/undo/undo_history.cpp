@@ -16,13 +16,17 @@ void UndoHistory::Start(const TfGases& form) {
     if (current_.Parts() > kMaxParts) throw std::logic_error("window has too many parts to undo");
     base_ = current_;
     next_ = current_;
-    // Taken once and left as it comes: only the bytes written are ever read.
-    if (!bytes_) bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+    // Taken once and written through at once, so that the pages are the program's from the
+    // start: a lesson's memory does not grow as the steps fill them.
+    if (!bytes_) {
+        bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
+        std::memset(bytes_.get(), 0, capacity_);
+    }
     first_ = held_ = done_ = 0;
-    anchors_.reserve(kAnchors);
-    anchors_.clear();
+    // Every place filled at once, so that its pages are the program's from the start.
+    anchors_.assign(kAnchors, current_.Random());
     nextAnchor_ = 0;
-    Anchor(current_.Random());
+    lastAnchor_ = current_.Random().at;
     started_ = true;
 }
 
@@ -109,15 +113,11 @@ void UndoHistory::ReadStepPart(std::size_t i, std::size_t part, WindowSnapshot& 
 
 void UndoHistory::Anchor(const RandomState& state) {
     const RandomPosition at = state.at;
-    if (!anchors_.empty() && at.seed == lastAnchor_.seed && at.drawn >= lastAnchor_.drawn &&
+    if (at.seed == lastAnchor_.seed && at.drawn >= lastAnchor_.drawn &&
         at.drawn - lastAnchor_.drawn < kAnchorOutputs) {
         return;
     }
-    if (anchors_.size() < kAnchors) {
-        anchors_.push_back(state);
-    } else {
-        anchors_[nextAnchor_] = state;
-    }
+    anchors_[nextAnchor_] = state;
     nextAnchor_ = (nextAnchor_ + 1) % kAnchors;
     lastAnchor_ = at;
 }

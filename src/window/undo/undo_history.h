@@ -18,10 +18,10 @@ class TfGases;
 class UndoHistory {
 public:
     // The bytes that hold the steps: a step keeps only the parts that its action changed,
-    // which for a slider move with 100 circles comes to under a kilobyte and for the most
-    // that can change, 1000 circles moved and every control changed, to under 8 KiB, so
-    // that far more than 1000 of the largest steps fit.
-    static constexpr std::size_t kBytes = std::size_t{8} << 20;
+    // which for a slider move with 100 circles comes to under a kilobyte and with the most
+    // circles, 1000 moved in a box of a new size, to about 5 KiB, so that over 1200 of
+    // those fit.
+    static constexpr std::size_t kBytes = std::size_t{6} << 20;
     // The most steps held, whatever their size.
     static constexpr std::size_t kMaxSteps = 16384;
     // The most parts a window may have: the gas, the circles, the random source and a part
@@ -87,7 +87,7 @@ private:
     WindowSnapshot current_;   // the window after the last step not undone
     WindowSnapshot next_;      // scratch: the window after an action, or the one undone to
     ByteWriter writer_;
-    std::vector<RandomState> anchors_;  // a ring of kAnchors, filled as the run draws
+    std::vector<RandomState> anchors_;  // a ring of kAnchors, the start's state at first
     std::size_t nextAnchor_ = 0;
     RandomPosition lastAnchor_;
 };
