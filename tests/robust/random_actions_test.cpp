@@ -1,7 +1,8 @@
 // Any sequence of a pupil's actions, each checked as a whole as the dispatch point checks it,
 // keeps the window consistent, never shows a state that cannot exist or, unmarked, one off
 // the gas law, records none of those, leaves no trace when refused or failed, and raises no
-// error but the floating-point one.
+// error but the floating-point one; with Undo and Redo among them, each brings back exactly
+// the window of its step.
 #include <QtTest>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "law_diagram.h"
 #include "measurements.h"
 #include "random_source.h"
+#include "undo_history.h"
 #include "window_observer.h"
 
 using namespace kinetra;
@@ -171,6 +173,36 @@ QByteArray DiagramMismatch(const TfGases& g, const TfMeasurements& m) {
     return {};
 }
 
+// What the undo history is checked against: the window without the About notice, which comes
+// and goes by itself and is no step, and the random source behind the next circles.
+struct StepSeen {
+    std::uint64_t window = 0;
+    RandomState random;
+    friend bool operator==(const StepSeen&, const StepSeen&) = default;
+};
+
+struct NoNoticeHash : kinetra::testing::HashSink {
+    bool skipping = false;
+    void Item(std::string_view name) {
+        skipping = name == "popAbout";
+        if (!skipping) HashSink::Item(name);
+    }
+    void Number(std::int64_t n) {
+        if (!skipping) HashSink::Number(n);
+    }
+    void Text(std::string_view t) {
+        if (!skipping) HashSink::Text(t);
+    }
+};
+
+StepSeen SeenNow(const TfGases& g) {
+    NoNoticeHash sink;
+    kinetra::testing::ObserveWindow(g, sink);
+    StepSeen s{sink.h, {}};
+    SaveRandom(s.random);
+    return s;
+}
+
 }  // namespace
 
 class RandomActionsTest : public QObject {
@@ -178,6 +210,7 @@ class RandomActionsTest : public QObject {
 
 private slots:
     void windowStaysConsistent();
+    void undoAndRedoRetraceTheRun();
 };
 
 void RandomActionsTest::windowStaysConsistent() {
@@ -283,6 +316,82 @@ void RandomActionsTest::windowStaysConsistent() {
           "Calculate), %lld floating-point errors, at most %zu rows recorded; states hash %016llx",
           g_actions, static_cast<unsigned long long>(g_seed), refused, offLaw, recordRefused,
           floatErrors, recorded, static_cast<unsigned long long>(states));
+}
+
+// The same pupil with Undo and Redo among the actions, each through the guard as the dispatch
+// point runs it: after every action the window, its circles and its random source are as
+// the steps so far say, an undo shows the window after the step before, and a redo the one
+// after the step again.
+void RandomActionsTest::undoAndRedoRetraceTheRun() {
+    Application app;
+    app.CreateForm(fGases);
+    app.CreateForm(fHelp);
+    TfDiagram* diagram = nullptr;
+    TfMeasurements* measurements = nullptr;
+    app.CreateForm(diagram);
+    app.CreateForm(measurements);
+    RandSeed(static_cast<std::uint32_t>(g_seed));
+    TfGases& g = *fGases;
+    Pupil pupil(g_seed + 1);
+    std::mt19937_64 choose(g_seed);
+    const QByteArray where = "seed " + QByteArray::number(qulonglong(g_seed)) + ", action ";
+    ActionGuard guard(g);
+    UndoHistory history;
+    history.Start(g);
+    // The window after each step on the present path, the first the start; at is the
+    // window's place on it, and the history's Done() is at less the steps it dropped.
+    std::vector<StepSeen> path{SeenNow(g)};
+    std::size_t at = 0;
+    std::size_t dropped = 0;
+    long long undos = 0, redos = 0, steps = 0;
+    for (long long i = 0; i < g_actions; ++i) {
+        const QByteArray when = where + QByteArray::number(i);
+        const int what = static_cast<int>(choose() % 8);  // 0, 1 undo; 2 redo; else the pupil
+        const std::size_t done = history.Done();
+        guard.Begin();
+        try {
+            if (what < 2) {
+                history.Undo(g);
+            } else if (what == 2) {
+                history.Redo(g);
+            } else {
+                pupil.Act(g, *fHelp, *diagram, *measurements);
+            }
+        } catch (const FloatError&) {
+            guard.Undo();
+            QVERIFY2(what > 2, (when + ": an undo or redo failed").constData());
+            continue;
+        }
+        if (guard.Finish()) {
+            QVERIFY2(what > 2, (when + ": an undo or redo was refused").constData());
+            QVERIFY2(SeenNow(g) == path[at], (when + ": a refused action left a trace").constData());
+            continue;
+        }
+        if (what > 2 && history.Kept(g)) {
+            path.resize(at + 1);
+            path.push_back(SeenNow(g));
+            ++at;
+            ++steps;
+            QVERIFY2(!history.CanRedo(), when);
+            continue;
+        }
+        if (what < 2 && done > 0) {
+            --at;
+            ++undos;
+        } else if (what == 2 && done < history.Held()) {
+            ++at;
+            ++redos;
+        }
+        // The steps the history dropped, oldest first, are the difference; it only grows.
+        QVERIFY2(at >= history.Done() && at - history.Done() >= dropped, when);
+        dropped = at - history.Done();
+        QVERIFY2(SeenNow(g) == path[at],
+                 (when + (what < 2 ? ": undone" : what == 2 ? ": redone" : ": no step") +
+                  ", the window is not the one of its step").constData());
+    }
+    qInfo("%lld actions from seed %llu with undos and redos: %lld steps made, %lld undone, "
+          "%lld redone, %zu held at the end", g_actions, static_cast<unsigned long long>(g_seed),
+          steps, undos, redos, history.Held());
 }
 
 int main(int argc, char** argv) {
