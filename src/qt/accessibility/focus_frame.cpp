@@ -48,7 +48,11 @@ void FocusFrame::Place() {
     }
     const int out = kGap + kWidth;
     const QPoint at = framed_->mapTo(parentWidget(), QPoint(0, 0));
-    const QRect place = QRect(at, framed_->size()).adjusted(-out, -out, out, out);
+    const QRect widget(at, framed_->size());
+    const QRect around = widget.adjusted(-out, -out, out, out);
+    // Only a window's own edge leaves no room: a scrolled layer brings the frame into view.
+    inside_ = parentWidget()->isWindow() && !parentWidget()->rect().contains(around);
+    const QRect place = inside_ ? widget : around;
     if (geometry() != place) setGeometry(place);
     if (isHidden()) {
         raise();

@@ -10,7 +10,9 @@ namespace kinetra {
 
 // A frame drawn around whichever widget inside area has the keyboard focus, 2 pixels wide,
 // 1 pixel clear of it, in the desktop's highlight colour brought to at least 3:1 against the
-// area's background. It takes no focus and no clicks, and hides while the focus is elsewhere.
+// area's background; along the inside of the widget's edge where the frame lies in the
+// window and the window leaves no room around the widget (a chart that fills its window). It takes no focus and no clicks, and hides while
+// the focus is elsewhere.
 class FocusFrame final : public QWidget {
     Q_OBJECT  // found by its class
 
@@ -26,6 +28,8 @@ public:
     QColor Colour() const;
     // The widget framed now; null while the frame is hidden.
     QWidget* Framed() const { return framed_; }
+    // Whether the frame lies inside the framed widget's edge.
+    bool Inside() const { return inside_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,7 @@ private:
     // The framed widget and those between it and the layer: a move of any of them, such as
     // a scroll of the area, moves the frame.
     QList<QPointer<QWidget>> watched_;
+    bool inside_ = false;
 };
 
 }  // namespace kinetra

@@ -26,6 +26,7 @@
 #include "diagram.h"
 #include "diagram_canvas.h"
 #include "diagram_picture.h"
+#include "focus_frame.h"
 #include "gases.h"
 #include "measurements.h"
 #include "narrow_font.h"
@@ -143,6 +144,7 @@ DiagramWindowView::DiagramWindowView(TfDiagram& form, const TfGases& gases,
     tools_ = BuildTools();
     layout->addWidget(tools_);
     layout->addWidget(canvas_, 1);
+    new FocusFrame(tools_);  // round the tool that has the focus; the chart frames itself
 
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);

@@ -16,6 +16,7 @@
 #include "bindings.h"
 #include "closing.h"
 #include "constants.h"
+#include "focus_frame.h"
 #include "gases.h"
 #include "molecule_motion.h"
 #include "speed_histogram.h"
@@ -104,6 +105,7 @@ SpeedChartView::SpeedChartView(TfSpeeds& form, const TfGases& gases, const Molec
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
+    new FocusFrame(this);  // inside the chart's edge, as the chart fills the window
 
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);

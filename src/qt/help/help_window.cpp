@@ -10,6 +10,7 @@
 
 #include "accessible_text.h"
 #include "closing.h"
+#include "focus_frame.h"
 #include "help.h"
 #include "key_list.h"
 #include "translation.h"
@@ -63,6 +64,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher, const QMenu
         pages_[i]->setAccessibleName(tabs_->tabText(int(i)));
     }
     ListKeys();
+    new FocusFrame(this);  // round the text, the tab or the button that has the focus
     move(form.Left, form.Top);
     resize(form.ClientWidth, form.ClientHeight);
     PlacePages(Zoom());
