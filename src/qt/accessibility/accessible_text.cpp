@@ -18,6 +18,7 @@
 #include "number_text.h"
 #include "pick_list_name.h"
 #include "quantities.h"
+#include "radio_keys.h"
 #include "readout_text.h"
 
 namespace kinetra {
@@ -112,6 +113,7 @@ void ExposeControls(const TfGases& form, QWidget& client) {
         if (auto* w = client.findChild<QRadioButton*>(ToQString(rb->Name))) laws.push_back(w);
     }
     ExposeRadioGroup(laws, TableName("Laws"));
+    ArrowsChooseAmong(laws);
     // The caption above the list labels it for screen readers, whose name for a list is
     // otherwise the item it shows.
     auto* label = client.findChild<QLabel*>(QStringLiteral("Label24"));

@@ -18,10 +18,10 @@ class TfGases;
 void NameWidgets(QWidget& root);
 
 // Tells screen readers what Qt's own interfaces would get wrong in the main window's client
-// area: the five law buttons are one group of radio buttons, and each slider's value is its
-// position in the units of its read-out ("22.4 L", "1 atm", "0 °C", "0.9 mol"); the list is
-// labelled and named by its caption, a read-out's text reads whole, and a control's hint shows
-// when the keyboard focuses it.
+// area: the five law buttons are one group of radio buttons, among which the arrow keys
+// choose, and each slider's value is its position in the units of its read-out ("22.4 L",
+// "1 atm", "0 °C", "0.9 mol"); the list is labelled and named by its caption, a read-out's
+// text reads whole, and a control's hint shows when the keyboard focuses it.
 void ExposeControls(const TfGases& form, QWidget& client);
 
 // The molecule box and the two gauges in words, read from the shapes as they will be painted:

@@ -59,6 +59,8 @@ private slots:
     void sliderKeys_data();
     void sliderKeys();
     void keyboardOnlyBoyleExample();
+    void arrowsChooseTheLaw_data();
+    void arrowsChooseTheLaw();
     void disabledSliderIgnoresKeys_data();
     void disabledSliderIgnoresKeys();
 
@@ -587,6 +589,34 @@ void AccessibilityTest::keyboardOnlyBoyleExample() {
     QCOMPARE(f->widget<QSlider>("tbPressure")->value(), 82);
     QCOMPARE(f->widget<QComboBox>("cbResult")->currentText(), QStringLiteral("Pressure"));
     QCOMPARE(f->widget<QLineEdit>("edPressure")->text(), QStringLiteral("82.882"));
+}
+
+void AccessibilityTest::arrowsChooseTheLaw_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Up in the row: the one before") << "rbIdeal" << int(Qt::Key_Up) << "rbAvogadro";
+    QTest::newRow("Down in the row: the one after") << "rbCharles" << int(Qt::Key_Down)
+                                                    << "rbAvogadro";
+    QTest::newRow("Right from the last: the first") << "rbIdeal" << int(Qt::Key_Right)
+                                                    << "rbBoyle";
+    QTest::newRow("Left from the first: the last") << "rbBoyle" << int(Qt::Key_Left) << "rbIdeal";
+}
+
+// Every arrow key chooses as in a standard group, in the laws' order and round; the law is
+// the logic's, and its button takes the focus.
+void AccessibilityTest::arrowsChooseTheLaw() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    QVERIFY(f->showMain());
+    run({"click " + from});
+    focusOn(qPrintable(from));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+    for (const kinetra::RadioButton* rb : f->gases().Laws.Buttons()) {
+        QCOMPARE(rb->Checked(), QString::fromStdString(rb->Name) == to);
+    }
 }
 
 void AccessibilityTest::disabledSliderIgnoresKeys_data() {
