@@ -24,6 +24,7 @@ void FocusFrameTest::framesTheFocusedControl_data() {
     QTest::addColumn<bool>("inside");
     QTest::newRow("main window, the list") << "" << "cbResult" << false;
     QTest::newRow("help, its text") << "mHelpHelp" << "memoHelp" << false;
+    QTest::newRow("help, its pages' tabs") << "mHelpHelp" << "tbHelpPages" << false;
     QTest::newRow("help, its button") << "mHelpHelp" << "btClose" << false;
     QTest::newRow("diagram, the choice of form") << "mViewDiagram" << "cbForm" << false;
     QTest::newRow("diagram, a button") << "mViewDiagram" << "btSavePicture" << false;
