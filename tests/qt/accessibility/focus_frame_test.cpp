@@ -55,12 +55,15 @@ void FocusFrameTest::framesTheFocusedControl() {
     QVERIFY(frame);
     QTRY_VERIFY(frame->isVisible());
     QCOMPARE(frame->Inside(), inside);
-    const QRect place(w->mapTo(window, QPoint(0, 0)), w->size());
+    // In the layer it lies in: the window, or the main window's scrolled view.
+    QWidget* layer = frame->parentWidget();
+    const QRect place(w->mapTo(layer, QPoint(0, 0)), w->size());
     const int out = kinetra::FocusFrame::kGap + kinetra::FocusFrame::kWidth;
     QCOMPARE(frame->geometry(), inside ? place : place.adjusted(-out, -out, out, out));
-    QVERIFY(window->rect().contains(frame->geometry()));
+    QVERIFY(layer->rect().contains(frame->geometry()));
     // The frame is painted where it lies: its corner pixel in the frame's colour.
-    QCOMPARE(window->grab().toImage().pixelColor(frame->geometry().topLeft()), frame->Colour());
+    QCOMPARE(window->grab().toImage().pixelColor(frame->mapTo(window, QPoint(0, 0))),
+             frame->Colour());
 }
 
 QTEST_MAIN(FocusFrameTest)
