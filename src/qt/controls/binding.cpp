@@ -100,8 +100,10 @@ void WidgetBinding::ApplySizedToHint(bool growsLeft) {
 }
 
 void WidgetBinding::FitFont(int room) {
-    if (widget_->font().pixelSize() <= 0 || ContentWidth() <= room) return;
-    NarrowFont(*widget_, widget_->font(), room, zoom_.Factor(), [this] { return ContentWidth(); });
+    // A control without a font of its own starts from the one it inherits, each time.
+    QFont start = widget_->font();
+    if (control_.FontHeight == 0 && !control_.FontBold) start.setResolveMask(0);
+    NarrowFont(*widget_, start, room, zoom_.Factor(), [this] { return ContentWidth(); });
 }
 
 int WidgetBinding::ActualWidth() {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QStringList>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -34,7 +35,31 @@ public:
     }
 
 private:
-    void SyncOwn() override { ShowText(Translated(c_.Caption)); }
+    // The designed place, with a font narrow enough for the caption to show whole there.
+    void ApplyGeometry() override {
+        WidgetBinding::ApplyGeometry();
+        FitFont(Designed().width());
+    }
+    // The caption's width and the style's margins round it, as the button's size hint has
+    // them, but without the least width that the style gives every button: that does not
+    // follow the zoom, and no font would make a button at a small zoom reach it.
+    int ContentWidth() const override {
+        QStyleOptionButton option;
+        option.initFrom(w_);
+        option.text = w_->text();
+        if (w_->autoDefault()) option.features |= QStyleOptionButton::AutoDefaultButton;
+        constexpr int kProbe = 1000;  // pixels: wider than the least width of any button
+        const QSize text = w_->fontMetrics().size(Qt::TextShowMnemonic, w_->text());
+        const int margins =
+            w_->style()
+                ->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kProbe, text.height()), w_)
+                .width() -
+            kProbe;
+        return text.width() + margins;
+    }
+    void SyncOwn() override {
+        if (ShowText(Translated(c_.Caption))) Refit();
+    }
 };
 
 class RadioBinding final : public Binding<RadioButton, QRadioButton> {

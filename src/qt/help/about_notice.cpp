@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -38,9 +37,6 @@ AboutNotice::AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher, const 
     title_ = new QLabel(this);
     title_->setObjectName(QStringLiteral("title"));
     title_->setTextFormat(Qt::PlainText);
-    QFont bold = title_->font();
-    bold.setBold(true);
-    title_->setFont(bold);
 
     text_ = new QLabel(this);
     text_->setObjectName(QStringLiteral("text"));
@@ -58,42 +54,38 @@ void AboutNotice::ApplyZoom(const Zoom& zoom) {
     const int width = zoom_.Length(kWidth), height = zoom_.Length(kHeight);
     const int margin = zoom_.Length(kMargin);
     setFixedSize(width, height);
+    // Each text starts from the notice's own font again.
+    QFont inherited = font();
+    inherited.setResolveMask(0);
+    QFont bold = inherited;
+    bold.setBold(true);
+    const int titleWidth = width - 2 * margin - zoom_.Length(kMargin + kCloseBox);
+    NarrowFont(*title_, bold, titleWidth, zoom_.Factor(),
+               [this] { return title_->sizeHint().width(); });
     // A bold caption can stand a pixel taller than a line of its font.
     const int titleHeight = std::max(title_->fontMetrics().height(), title_->sizeHint().height());
-    title_->setGeometry(margin, margin, width - 2 * margin - zoom_.Length(kMargin + kCloseBox),
-                        titleHeight);
-    // A text too long for the box is cut off at the bottom, never scrolled.
+    title_->setGeometry(margin, margin, titleWidth, titleHeight);
+    // A text too long for the box takes a smaller size; below the floor it is cut off at the
+    // bottom, never scrolled.
     const int textTop = margin + titleHeight + zoom_.Length(kMargin / 2);
     text_->setGeometry(margin, textTop, width - 2 * margin, height - textTop - margin);
-    FitText();
+    NarrowFont(
+        *text_, inherited, text_->height(), zoom_.Factor(),
+        [this] { return text_->heightForWidth(text_->width()); }, Narrowing::SizeOnly);
     update();
-}
-
-void AboutNotice::FitText() {
-    QFont font = this->font();
-    font.setResolveMask(0);
-    text_->setFont(font);
-    const auto fits = [this] { return text_->heightForWidth(text_->width()) <= text_->height(); };
-    if (fits()) return;
-    font.setPixelSize(QFontInfo(font).pixelSize());
-    const int floor = std::max(1, static_cast<int>(kMinFitPixelSize * zoom_.Factor()));
-    for (int pixels = font.pixelSize() - 1; pixels >= floor && !fits(); --pixels) {
-        font.setPixelSize(pixels);
-        text_->setFont(font);
-    }
 }
 
 void AboutNotice::Sync() {
     KeepReadable(*this, notifier_.Background, QPalette::Window, QPalette::WindowText);
     const QString title = Translated(notifier_.Title);
-    if (title_->text() != title) title_->setText(title);
     const QString text = DisplayText(notifier_.Text);
-    if (text_->text() != text) {
+    if (title_->text() != title || text_->text() != text) {
+        title_->setText(title);
         text_->setText(text);
-        // Before the first layout the text has no box yet.
-        if (text_->testAttribute(Qt::WA_Resized)) FitText();
         // Screen readers read a window's description with its name as it opens.
         setAccessibleDescription(text);
+        // Once laid out, the texts fit their places anew.
+        if (text_->testAttribute(Qt::WA_Resized)) ApplyZoom(zoom_);
     }
     // Nothing moves the notice: it shows at the screen's top-left corner each time.
     presence_.Sync(*this, notifier_.Visible, notifier_.ShowCount,

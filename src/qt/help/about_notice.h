@@ -21,13 +21,14 @@ public:
     // Built hidden, laid out at zoom.
     AboutNotice(PopupNotifier& notifier, Dispatcher& dispatcher, const Zoom& zoom = Zoom());
 
-    // Copies title, text and colour, lays them out again when the text changed, and shows or
+    // Copies title, text and colour, lays them out again when a text changed, and shows or
     // hides the notice as the notifier says.
     void Sync() override;
 
     // Sizes the notice, its margins, close box and texts at zoom; the texts take the
-    // application's font, which follows the zoom by itself, the text a smaller one where it
-    // would not fit the box in it (a long language, a wide face that the desktop imposes).
+    // application's font, which follows the zoom by itself, or where they would not fit the
+    // box in it (a long language, a font that the desktop imposes) a narrower title and a
+    // smaller text.
     void ApplyZoom(const Zoom& zoom) override;
 
     // The notifier's text as Qt shows it: translated line by line, every CR, LF or CR LF
@@ -44,9 +45,6 @@ protected:
 
 private:
     QRect CloseBox() const;
-    // Gives the text the application's font, or a smaller one down to a floor, whichever is
-    // the largest in which it fits the box.
-    void FitText();
     // The notifier's click, through the one way in: the logic hides the notice.
     void Click();
 

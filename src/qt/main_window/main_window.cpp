@@ -18,6 +18,7 @@
 #include "scrolled_client.h"
 #include "decimal_separator.h"
 #include "menu_keys.h"
+#include "narrow_font.h"
 #include "gases.h"
 #include "translation.h"
 
@@ -26,6 +27,18 @@ namespace kinetra {
 namespace {
 
 constexpr const char* kMovingMolecules = QT_TRANSLATE_NOOP("Kinetra", "Moving Molecules");
+
+// Gives the menu bar its designed height at zoom, and its titles the application's font or,
+// where that is too tall for the bar (a large font that the desktop imposes), a smaller one;
+// the menus that open from it keep the application's.
+void FitMenuBar(QMenuBar& bar, const Zoom& zoom) {
+    bar.setFixedHeight(zoom.Length(MainWindowView::kMenuBarHeight));
+    QFont inherited = bar.font();
+    inherited.setResolveMask(0);
+    NarrowFont(
+        bar, inherited, bar.height(), zoom.Factor(), [&bar] { return bar.sizeHint().height(); },
+        Narrowing::SizeOnly);
+}
 
 bool IsPainted(const Control& c) {
     return c.Kind() == ControlKind::Shape || c.Kind() == ControlKind::Image;
@@ -89,7 +102,7 @@ QSize MainWindowView::ClientSize() const {
 
 void MainWindowView::ApplyZoom(const Zoom& zoom) {
     zoom_ = zoom.WithOrigin({});
-    menuBar()->setFixedHeight(zoom_.Length(kMenuBarHeight));
+    FitMenuBar(*menuBar(), zoom_);
     scroll_->SetContentSize(ClientSize());
     if (!isFullScreen()) resize(zoom_.Size(DesignedSize()));
     LayOut(true);
@@ -133,7 +146,6 @@ void MainWindowView::resizeEvent(QResizeEvent* event) {
 void MainWindowView::BuildMenu(MenuItem& mainMenu) {
     QMenuBar* bar = menuBar();
     bar->setObjectName(ToQString(mainMenu.Name));
-    bar->setFixedHeight(zoom_.Length(kMenuBarHeight));
     AccessKeys menus;
     for (MenuItem* menuItem : mainMenu.Items) {
         QMenu* menu = bar->addMenu(menus.Mark(Translated(menuItem->Caption)));
@@ -149,6 +161,7 @@ void MainWindowView::BuildMenu(MenuItem& mainMenu) {
                     [item, bar, &d] { d.Dispatch([item] { item->Click(); }, bar); });
         }
     }
+    FitMenuBar(*bar, zoom_);
 }
 
 void MainWindowView::AddViewItems(QMenu& menu) {

@@ -8,11 +8,11 @@
 
 namespace kinetra {
 
-bool NarrowFont(QWidget& w, QFont start, int room, double scale,
-                const std::function<int()>& needed) {
-    w.setFont(start);
-    if (needed() <= room) return true;
-    QFont font = start;
+namespace {
+
+// Narrows font's letters, giving each try to w, until needed() is no more than room, or to
+// the narrowest; font is left as w has it.
+void NarrowLetters(QWidget& w, QFont& font, int room, const std::function<int()>& needed) {
     // A face that is condensed itself is wider at the normal stretch than as chosen: the
     // guess starts from the normal width.
     font.setStretch(QFont::Unstretched);
@@ -24,9 +24,21 @@ bool NarrowFont(QWidget& w, QFont start, int room, double scale,
          --stretch) {
         font.setStretch(stretch);
         w.setFont(font);
-        if (needed() <= room) return true;
+        if (needed() <= room) return;
     }
     font.setStretch(kMinFitStretch);
+    w.setFont(font);
+}
+
+}  // namespace
+
+bool NarrowFont(QWidget& w, QFont start, int room, double scale,
+                const std::function<int()>& needed, Narrowing narrowing) {
+    w.setFont(start);
+    if (needed() <= room) return true;
+    QFont font = start;
+    if (narrowing == Narrowing::LettersThenSize) NarrowLetters(w, font, room, needed);
+    if (needed() <= room) return true;
     // A font given in points is stepped in whole pixels as well.
     if (font.pixelSize() <= 0) font.setPixelSize(QFontInfo(font).pixelSize());
     const int floor = std::max(1, static_cast<int>(kMinFitPixelSize * scale));

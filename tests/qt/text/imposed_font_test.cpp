@@ -75,6 +75,7 @@ void ImposedFontTest::windowsFit_data() {
     QTest::addColumn<int>("percent");
     QTest::addColumn<int>("imposed");
     QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
     for (const char* language : {"en", "de", "fr", "es"}) {
         for (int percent : {88, 100, 150}) {
             for (Imposed imposed : {Imposed::BeforeBuilt, Imposed::AfterShown}) {
@@ -82,14 +83,20 @@ void ImposedFontTest::windowsFit_data() {
                                                                    : "after showing";
                 QTest::addRow("%s at %d %%, imposed %s", language, percent, when)
                     << QString::fromLatin1(language) << percent << static_cast<int>(imposed)
-                    << QStringLiteral("DejaVu Sans");
+                    << QStringLiteral("DejaVu Sans") << kPoints;
             }
         }
     }
-    // A serif face is wider again.
+    // A serif face is wider again; a large size for eyes that need it is taller too.
     QTest::newRow("fr at 100 %, a serif face imposed after showing")
         << QStringLiteral("fr") << 100 << static_cast<int>(Imposed::AfterShown)
-        << QStringLiteral("DejaVu Serif");
+        << QStringLiteral("DejaVu Serif") << kPoints;
+    QTest::newRow("de at 100 %, a large size imposed after showing")
+        << QStringLiteral("de") << 100 << static_cast<int>(Imposed::AfterShown)
+        << QStringLiteral("DejaVu Sans") << 16;
+    QTest::newRow("en at 88 %, a large size imposed before building")
+        << QStringLiteral("en") << 88 << static_cast<int>(Imposed::BeforeBuilt)
+        << QStringLiteral("DejaVu Sans") << 16;
 }
 
 void ImposedFontTest::windowsFit() {
@@ -97,8 +104,9 @@ void ImposedFontTest::windowsFit() {
     QFETCH(int, percent);
     QFETCH(int, imposed);
     QFETCH(QString, family);
+    QFETCH(int, points);
     const Translations translations(language);
-    const QFont face(family, kPoints);
+    const QFont face(family, points);
     if (imposed == static_cast<int>(Imposed::BeforeBuilt)) QApplication::setFont(face);
     ViewFixture f(StartOptions::AtZoom(percent));
     QCOMPARE(f.view->WindowZoom().Current().Percent(), percent);
