@@ -1139,6 +1139,70 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Redone</source>
         <translation>Wiederholt</translation>
     </message>
+    <message>
+        <source>Recording measurements</source>
+        <translation>Messwerte erfassen</translation>
+    </message>
+    <message>
+        <source>File › Record (Ctrl+R, from any window) writes the present read-outs into a new row of the measurements, and a short note below the read-outs tells the row’s number. View › Measurements (Ctrl+M) shows the table: each row holds the law, the volume, the pressure, the temperature, the amounts of gas, and what its law keeps constant with its value, such as P·V under Boyle’s law, so that the class can see it stay the same from row to row. While a value still awaits Calculate (it is shown in grey), nothing is recorded and a note says why.</source>
+        <translation>Datei › Erfassen (Strg+R, aus jedem Fenster) schreibt die aktuellen Anzeigen als neue Zeile in die Messwerte; ein kurzer Hinweis unter den Anzeigen nennt die Nummer der Zeile. Ansicht › Messwerte (Strg+M) zeigt die Tabelle: Jede Zeile enthält das Gesetz, das Volumen, den Druck, die Temperatur, die Stoffmengen und die Größe, die ihr Gesetz konstant hält, mit ihrem Wert, etwa p·V beim Gesetz von Boyle-Mariotte. So sieht die Klasse, dass sie von Zeile zu Zeile gleich bleibt. Solange ein Wert noch auf „Berechnen“ wartet (er ist grau dargestellt), wird nichts erfasst, und ein Hinweis sagt, warum.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the selected rows, or every row when none is selected, on the clipboard, ready to paste into a spreadsheet. Save as CSV… writes the table to a file: with commas and decimal points, or, where numbers are written with a decimal comma, with semicolons and decimal commas, as a spreadsheet in that language expects. Delete (the Del key) removes the selected rows and Clear all removes every row; both ask first when rows that were never saved would be lost, and so does File › Exit.</source>
+        <translation>Kopieren (Strg+C) legt die markierten Zeilen, oder alle, wenn keine markiert ist, in die Zwischenablage, bereit zum Einfügen in eine Tabellenkalkulation. Als CSV speichern… schreibt die Tabelle in eine Datei: mit Kommas und Dezimalpunkten oder, wo Zahlen mit Dezimalkomma geschrieben werden, mit Semikolons und Dezimalkommas, wie es eine Tabellenkalkulation in dieser Sprache erwartet. Löschen (Entf-Taste) entfernt die markierten Zeilen, Alle löschen entfernt alle; beide fragen zuerst nach, wenn nie gespeicherte Zeilen verloren gingen, ebenso Datei › Beenden.</translation>
+    </message>
+    <message>
+        <source>The diagram</source>
+        <translation>Das Diagramm</translation>
+    </message>
+    <message>
+        <source>View › Diagram (Ctrl+D) draws the chosen law’s curve at the present state: for Boyle’s law, the pressure against the volume at the present amount and temperature. The present state is the large dot; when a value lies beyond its slider, the dot stands in red at the edge. The recorded measurements of the same law are drawn as points, so that the class sees them lie on the curve.</source>
+        <translation>Ansicht › Diagramm (Strg+D) zeichnet die Kurve des gewählten Gesetzes beim aktuellen Zustand: beim Gesetz von Boyle-Mariotte den Druck über dem Volumen bei der aktuellen Stoffmenge und Temperatur. Der aktuelle Zustand ist der große Punkt; liegt ein Wert außerhalb seines Schiebereglers, steht der Punkt rot am Rand. Die erfassten Messwerte desselben Gesetzes erscheinen als Punkte, so sieht die Klasse, dass sie auf der Kurve liegen.</translation>
+    </message>
+    <message>
+        <source>The Form list chooses how the law is drawn. Besides the curve itself, the laws have straight-line forms: Boyle’s law as the pressure against 1/V, Amontons’s and Charles’s laws against the temperature in kelvin or in degrees Celsius, with the line drawn on down to absolute zero, and the ideal gas law as P·V against n·T, whose slope is the gas constant R. Through the points recorded at the same held values the diagram draws the best straight line (least squares), and its legend says what the line gives: P·V, P/T or V/T with the temperature at which the pressure or the volume would reach zero, V/n, or R. Points recorded at other held values get a colour and a line of their own.</source>
+        <translation>Die Liste „Darstellung“ wählt, wie das Gesetz gezeichnet wird. Neben der Kurve selbst haben die Gesetze Darstellungen als Gerade: das Gesetz von Boyle-Mariotte als Druck über 1/V, die Gesetze von Amontons und Gay-Lussac über der Temperatur in Kelvin oder in Grad Celsius, mit der Geraden bis zum absoluten Nullpunkt verlängert, und die allgemeine Gasgleichung als p·V über n·T, deren Steigung die Gaskonstante R ist. Durch die Punkte, die bei denselben konstant gehaltenen Werten erfasst wurden, zeichnet das Diagramm die Ausgleichsgerade (kleinste Quadrate), und seine Legende nennt, was die Gerade ergibt: p·V, p/T oder V/T mit der Temperatur, bei der Druck oder Volumen null würden, V/n oder R. Punkte, die bei anderen konstant gehaltenen Werten erfasst wurden, erhalten eine eigene Farbe und eine eigene Gerade.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the diagram on the clipboard as a picture, and Save Picture… saves it as a PNG or SVG file, for a worksheet or a presentation. Picture width sets the picture’s width in pixels; “as the window” takes the size the diagram has on the screen.</source>
+        <translation>Kopieren (Strg+C) legt das Diagramm als Bild in die Zwischenablage, Bild speichern… speichert es als PNG- oder SVG-Datei, für ein Arbeitsblatt oder eine Präsentation. Bildbreite legt die Breite des Bildes in Pixeln fest; „wie das Fenster“ übernimmt die Größe, die das Diagramm auf dem Bildschirm hat.</translation>
+    </message>
+    <message>
+        <source>Large read-outs for the back row</source>
+        <translation>Große Anzeige für die letzte Reihe</translation>
+    </message>
+    <message>
+        <source>View › Large Read-outs (Ctrl+L) opens a window with the volume, the pressure, the temperature and the total amount of gas in digits as large as the window allows, for the back row of the class. It follows every change and marks the values as the main window does: slanted and grey while they await Calculate, framed in red when a slider stands at its end short of the value.</source>
+        <translation>Ansicht › Große Anzeige (Strg+L) öffnet ein Fenster mit Volumen, Druck, Temperatur und gesamter Stoffmenge in Ziffern, so groß das Fenster es erlaubt, für die letzte Reihe der Klasse. Es folgt jeder Änderung und kennzeichnet die Werte wie das Hauptfenster: schräg und grau, solange sie auf „Berechnen“ warten, rot umrahmt, wenn ein Schieberegler vor dem Wert an seinem Ende steht.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom und Vollbild</translation>
+    </message>
+    <message>
+        <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it.</source>
+        <translation>Das Menü Ansicht zeigt den aktuellen Zoom. Vergrößern (Strg++), Verkleinern (Strg+-), Originalgröße (Strg+0) und Strg mit dem Mausrad machen alle Fenster gemeinsam größer oder kleiner; An Bildschirm anpassen wählt den größten Zoom, bei dem das Hauptfenster auf den Bildschirm passt. Vollbild (F11) füllt den Bildschirm mit dem Hauptfenster, wie es für einen Beamer passt; F11 oder Esc beendet es.</translation>
+    </message>
+    <message>
+        <source>Moving molecules and their speeds</source>
+        <translation>Bewegte Moleküle und ihre Geschwindigkeiten</translation>
+    </message>
+    <message>
+        <source>View › Moving Molecules (Ctrl+Shift+M) sets the circles of the box flying, faster when it is hotter, and View › Molecule Speeds shows how many molecules of each gas have which speed, as bars under the Maxwell–Boltzmann curves at the present temperature. The introduction tells more; the motion changes none of the values.</source>
+        <translation>Ansicht › Bewegte Moleküle (Strg+Umschalt+M) lässt die Kreise im Kasten fliegen, schneller, je heißer es ist, und Ansicht › Molekülgeschwindigkeiten zeigt, wie viele Moleküle jedes Gases welche Geschwindigkeit haben, als Balken unter den Maxwell-Boltzmann-Kurven bei der aktuellen Temperatur. Mehr steht in der Einführung; die Bewegung ändert keinen der Werte.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Everything can be done from the keyboard. The page Keyboard Shortcuts, which Help › Keyboard Shortcuts opens, lists every key of every window.</source>
+        <translation>Alles lässt sich auch mit der Tastatur erledigen. Die Seite Tastenkürzel, die Hilfe › Tastenkürzel öffnet, nennt jede Taste jedes Fensters.</translation>
+    </message>
+    <message>
+        <source>Using Kinetra</source>
+        <translation>Kinetra benutzen</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

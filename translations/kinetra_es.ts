@@ -1139,6 +1139,70 @@ La tabla se conserva tal como estaba.</translation>
         <source>Redone</source>
         <translation>Rehecho</translation>
     </message>
+    <message>
+        <source>Recording measurements</source>
+        <translation>Registrar mediciones</translation>
+    </message>
+    <message>
+        <source>File › Record (Ctrl+R, from any window) writes the present read-outs into a new row of the measurements, and a short note below the read-outs tells the row’s number. View › Measurements (Ctrl+M) shows the table: each row holds the law, the volume, the pressure, the temperature, the amounts of gas, and what its law keeps constant with its value, such as P·V under Boyle’s law, so that the class can see it stay the same from row to row. While a value still awaits Calculate (it is shown in grey), nothing is recorded and a note says why.</source>
+        <translation>Archivo › Registrar (Control+R, desde cualquier ventana) escribe los valores mostrados en una fila nueva de las mediciones, y una breve nota bajo los indicadores dice el número de la fila. Ver › Mediciones (Control+M) muestra la tabla: cada fila contiene la ley, el volumen, la presión, la temperatura, las cantidades de gas y la magnitud que su ley mantiene constante, con su valor, por ejemplo P·V en la ley de Boyle-Mariotte, para que la clase vea que se mantiene igual de una fila a otra. Mientras un valor espera todavía «Calcular» (se muestra en gris), no se registra nada y una nota explica por qué.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the selected rows, or every row when none is selected, on the clipboard, ready to paste into a spreadsheet. Save as CSV… writes the table to a file: with commas and decimal points, or, where numbers are written with a decimal comma, with semicolons and decimal commas, as a spreadsheet in that language expects. Delete (the Del key) removes the selected rows and Clear all removes every row; both ask first when rows that were never saved would be lost, and so does File › Exit.</source>
+        <translation>Copiar (Control+C) pone las filas seleccionadas, o todas si no hay ninguna seleccionada, en el portapapeles, listas para pegarlas en una hoja de cálculo. Guardar como CSV… escribe la tabla en un archivo: con comas y puntos decimales o, donde los números se escriben con coma decimal, con puntos y comas y comas decimales, como lo espera una hoja de cálculo en ese idioma. Borrar (tecla Suprimir) quita las filas seleccionadas y Borrar todo quita todas; ambos preguntan antes si se perderían filas que nunca se guardaron, igual que Archivo › Salir.</translation>
+    </message>
+    <message>
+        <source>The diagram</source>
+        <translation>El diagrama</translation>
+    </message>
+    <message>
+        <source>View › Diagram (Ctrl+D) draws the chosen law’s curve at the present state: for Boyle’s law, the pressure against the volume at the present amount and temperature. The present state is the large dot; when a value lies beyond its slider, the dot stands in red at the edge. The recorded measurements of the same law are drawn as points, so that the class sees them lie on the curve.</source>
+        <translation>Ver › Diagrama (Control+D) dibuja la curva de la ley elegida en el estado actual: en la ley de Boyle-Mariotte, la presión frente al volumen con la cantidad y la temperatura actuales. El estado actual es el punto grande; cuando un valor queda fuera de su deslizador, el punto aparece en rojo en el borde. Las mediciones registradas de la misma ley se dibujan como puntos, para que la clase vea que caen sobre la curva.</translation>
+    </message>
+    <message>
+        <source>The Form list chooses how the law is drawn. Besides the curve itself, the laws have straight-line forms: Boyle’s law as the pressure against 1/V, Amontons’s and Charles’s laws against the temperature in kelvin or in degrees Celsius, with the line drawn on down to absolute zero, and the ideal gas law as P·V against n·T, whose slope is the gas constant R. Through the points recorded at the same held values the diagram draws the best straight line (least squares), and its legend says what the line gives: P·V, P/T or V/T with the temperature at which the pressure or the volume would reach zero, V/n, or R. Points recorded at other held values get a colour and a line of their own.</source>
+        <translation>La lista Forma elige cómo se dibuja la ley. Además de la curva misma, las leyes tienen formas rectas: la ley de Boyle-Mariotte como la presión frente a 1/V, las leyes de Gay-Lussac y de Charles frente a la temperatura en kelvin o en grados Celsius, con la recta prolongada hasta el cero absoluto, y la ley de los gases ideales como P·V frente a n·T, cuya pendiente es la constante de los gases R. Por los puntos registrados con los mismos valores fijos, el diagrama dibuja la recta de ajuste (mínimos cuadrados), y su leyenda dice lo que da la recta: P·V, P/T o V/T con la temperatura a la que la presión o el volumen llegarían a cero, V/n o R. Los puntos registrados con otros valores fijos reciben un color y una recta propios.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the diagram on the clipboard as a picture, and Save Picture… saves it as a PNG or SVG file, for a worksheet or a presentation. Picture width sets the picture’s width in pixels; “as the window” takes the size the diagram has on the screen.</source>
+        <translation>Copiar (Control+C) pone el diagrama en el portapapeles como imagen, y Guardar imagen… lo guarda como archivo PNG o SVG, para una hoja de ejercicios o una presentación. Ancho de la imagen fija el ancho de la imagen en píxeles; «como la ventana» toma el tamaño que el diagrama tiene en la pantalla.</translation>
+    </message>
+    <message>
+        <source>Large read-outs for the back row</source>
+        <translation>Cifras grandes para las últimas filas</translation>
+    </message>
+    <message>
+        <source>View › Large Read-outs (Ctrl+L) opens a window with the volume, the pressure, the temperature and the total amount of gas in digits as large as the window allows, for the back row of the class. It follows every change and marks the values as the main window does: slanted and grey while they await Calculate, framed in red when a slider stands at its end short of the value.</source>
+        <translation>Ver › Cifras grandes (Control+L) abre una ventana con el volumen, la presión, la temperatura y la cantidad total de gas en cifras tan grandes como lo permite la ventana, para las últimas filas de la clase. Sigue cada cambio y marca los valores como la ventana principal: inclinados y en gris mientras esperan «Calcular», enmarcados en rojo cuando un deslizador se queda en su extremo antes de llegar al valor.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom y pantalla completa</translation>
+    </message>
+    <message>
+        <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it.</source>
+        <translation>El menú Ver muestra el zoom actual. Acercar (Control++), Alejar (Control+-), Tamaño real (Control+0) y Control con la rueda del ratón agrandan o reducen todas las ventanas a la vez; Ajustar a la pantalla elige el mayor zoom con el que la ventana principal cabe en la pantalla. Pantalla completa (F11) llena la pantalla con la ventana principal, lo que conviene a un proyector; F11 o Escape la deja.</translation>
+    </message>
+    <message>
+        <source>Moving molecules and their speeds</source>
+        <translation>Moléculas en movimiento y sus velocidades</translation>
+    </message>
+    <message>
+        <source>View › Moving Molecules (Ctrl+Shift+M) sets the circles of the box flying, faster when it is hotter, and View › Molecule Speeds shows how many molecules of each gas have which speed, as bars under the Maxwell–Boltzmann curves at the present temperature. The introduction tells more; the motion changes none of the values.</source>
+        <translation>Ver › Moléculas en movimiento (Control+Mayúsculas+M) hace volar los círculos de la caja, más rápido cuanto más calor hace, y Ver › Velocidades de las moléculas muestra cuántas moléculas de cada gas tienen cada velocidad, como barras bajo las curvas de Maxwell-Boltzmann a la temperatura actual. La introducción cuenta más; el movimiento no cambia ninguno de los valores.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Everything can be done from the keyboard. The page Keyboard Shortcuts, which Help › Keyboard Shortcuts opens, lists every key of every window.</source>
+        <translation>Todo puede hacerse con el teclado. La página Atajos de teclado, que abre Ayuda › Atajos de teclado, da todas las teclas de cada ventana.</translation>
+    </message>
+    <message>
+        <source>Using Kinetra</source>
+        <translation>Uso de Kinetra</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -1139,6 +1139,70 @@ Le tableau reste inchangé.</translation>
         <source>Redone</source>
         <translation>Rétabli</translation>
     </message>
+    <message>
+        <source>Recording measurements</source>
+        <translation>Relever des mesures</translation>
+    </message>
+    <message>
+        <source>File › Record (Ctrl+R, from any window) writes the present read-outs into a new row of the measurements, and a short note below the read-outs tells the row’s number. View › Measurements (Ctrl+M) shows the table: each row holds the law, the volume, the pressure, the temperature, the amounts of gas, and what its law keeps constant with its value, such as P·V under Boyle’s law, so that the class can see it stay the same from row to row. While a value still awaits Calculate (it is shown in grey), nothing is recorded and a note says why.</source>
+        <translation>Fichier › Relever (Ctrl+R, depuis n’importe quelle fenêtre) inscrit les valeurs affichées dans une nouvelle ligne des mesures, et une courte note sous les affichages indique le numéro de la ligne. Affichage › Mesures (Ctrl+M) montre le tableau&#xa0;: chaque ligne contient la loi, le volume, la pression, la température, les quantités de gaz et la grandeur que sa loi maintient constante, avec sa valeur, par exemple P·V pour la loi de Boyle-Mariotte&#xa0;; la classe voit ainsi qu’elle reste la même d’une ligne à l’autre. Tant qu’une valeur attend encore «&#xa0;Calculer&#xa0;» (elle est affichée en gris), rien n’est relevé et une note en donne la raison.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the selected rows, or every row when none is selected, on the clipboard, ready to paste into a spreadsheet. Save as CSV… writes the table to a file: with commas and decimal points, or, where numbers are written with a decimal comma, with semicolons and decimal commas, as a spreadsheet in that language expects. Delete (the Del key) removes the selected rows and Clear all removes every row; both ask first when rows that were never saved would be lost, and so does File › Exit.</source>
+        <translation>Copier (Ctrl+C) place les lignes sélectionnées, ou toutes si aucune ne l’est, dans le presse-papiers, prêtes à être collées dans un tableur. Enregistrer en CSV… écrit le tableau dans un fichier&#xa0;: avec des virgules et des points décimaux ou, là où les nombres s’écrivent avec une virgule décimale, avec des points-virgules et des virgules décimales, comme l’attend un tableur dans cette langue. Supprimer (touche Suppr) retire les lignes sélectionnées et Tout effacer retire toutes les lignes&#xa0;; tous deux demandent d’abord confirmation si des lignes jamais enregistrées devaient être perdues, tout comme Fichier › Quitter.</translation>
+    </message>
+    <message>
+        <source>The diagram</source>
+        <translation>Le diagramme</translation>
+    </message>
+    <message>
+        <source>View › Diagram (Ctrl+D) draws the chosen law’s curve at the present state: for Boyle’s law, the pressure against the volume at the present amount and temperature. The present state is the large dot; when a value lies beyond its slider, the dot stands in red at the edge. The recorded measurements of the same law are drawn as points, so that the class sees them lie on the curve.</source>
+        <translation>Affichage › Diagramme (Ctrl+D) trace la courbe de la loi choisie dans l’état actuel&#xa0;: pour la loi de Boyle-Mariotte, la pression en fonction du volume, à la quantité et à la température actuelles. L’état actuel est le gros point&#xa0;; quand une valeur sort de la plage de son curseur, le point apparaît en rouge sur le bord. Les mesures relevées pour la même loi sont tracées sous forme de points&#xa0;: la classe voit qu’elles se placent sur la courbe.</translation>
+    </message>
+    <message>
+        <source>The Form list chooses how the law is drawn. Besides the curve itself, the laws have straight-line forms: Boyle’s law as the pressure against 1/V, Amontons’s and Charles’s laws against the temperature in kelvin or in degrees Celsius, with the line drawn on down to absolute zero, and the ideal gas law as P·V against n·T, whose slope is the gas constant R. Through the points recorded at the same held values the diagram draws the best straight line (least squares), and its legend says what the line gives: P·V, P/T or V/T with the temperature at which the pressure or the volume would reach zero, V/n, or R. Points recorded at other held values get a colour and a line of their own.</source>
+        <translation>La liste Forme choisit comment la loi est tracée. Outre la courbe elle-même, les lois ont des formes en droite&#xa0;: la loi de Boyle-Mariotte comme la pression en fonction de 1/V, les lois de Gay-Lussac et de Charles en fonction de la température en kelvins ou en degrés Celsius, la droite étant prolongée jusqu’au zéro absolu, et la loi des gaz parfaits comme P·V en fonction de n·T, dont la pente est la constante des gaz R. Par les points relevés aux mêmes valeurs maintenues, le diagramme trace la droite de régression (moindres carrés), et sa légende indique ce que donne la droite&#xa0;: P·V, P/T ou V/T avec la température à laquelle la pression ou le volume s’annulerait, V/n ou R. Les points relevés à d’autres valeurs maintenues reçoivent leur propre couleur et leur propre droite.</translation>
+    </message>
+    <message>
+        <source>Copy (Ctrl+C) puts the diagram on the clipboard as a picture, and Save Picture… saves it as a PNG or SVG file, for a worksheet or a presentation. Picture width sets the picture’s width in pixels; “as the window” takes the size the diagram has on the screen.</source>
+        <translation>Copier (Ctrl+C) place le diagramme dans le presse-papiers sous forme d’image, et Enregistrer l’image… l’enregistre dans un fichier PNG ou SVG, pour une fiche d’exercices ou une présentation. Largeur de l’image fixe la largeur de l’image en pixels&#xa0;; «&#xa0;comme la fenêtre&#xa0;» reprend la taille du diagramme à l’écran.</translation>
+    </message>
+    <message>
+        <source>Large read-outs for the back row</source>
+        <translation>Grand affichage pour le fond de la classe</translation>
+    </message>
+    <message>
+        <source>View › Large Read-outs (Ctrl+L) opens a window with the volume, the pressure, the temperature and the total amount of gas in digits as large as the window allows, for the back row of the class. It follows every change and marks the values as the main window does: slanted and grey while they await Calculate, framed in red when a slider stands at its end short of the value.</source>
+        <translation>Affichage › Grand affichage (Ctrl+L) ouvre une fenêtre où le volume, la pression, la température et la quantité totale de gaz s’affichent en chiffres aussi grands que la fenêtre le permet, pour le fond de la classe. Elle suit chaque changement et signale les valeurs comme la fenêtre principale&#xa0;: en italique et en gris tant qu’elles attendent «&#xa0;Calculer&#xa0;», encadrées de rouge quand un curseur est en butée avant d’atteindre la valeur.</translation>
+    </message>
+    <message>
+        <source>Zoom and full screen</source>
+        <translation>Zoom et plein écran</translation>
+    </message>
+    <message>
+        <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it.</source>
+        <translation>Le menu Affichage indique le zoom actuel. Zoom avant (Ctrl++), Zoom arrière (Ctrl+-), Taille réelle (Ctrl+0) et Ctrl avec la molette de la souris agrandissent ou réduisent toutes les fenêtres ensemble&#xa0;; Ajuster à l’écran choisit le plus grand zoom auquel la fenêtre principale tient à l’écran. Plein écran (F11) remplit l’écran avec la fenêtre principale, ce qui convient à un vidéoprojecteur&#xa0;; F11 ou Échap permet d’en sortir.</translation>
+    </message>
+    <message>
+        <source>Moving molecules and their speeds</source>
+        <translation>Molécules en mouvement et leurs vitesses</translation>
+    </message>
+    <message>
+        <source>View › Moving Molecules (Ctrl+Shift+M) sets the circles of the box flying, faster when it is hotter, and View › Molecule Speeds shows how many molecules of each gas have which speed, as bars under the Maxwell–Boltzmann curves at the present temperature. The introduction tells more; the motion changes none of the values.</source>
+        <translation>Affichage › Molécules en mouvement (Ctrl+Maj+M) fait voler les cercles de la boîte, d’autant plus vite qu’il fait chaud, et Affichage › Vitesses des molécules montre combien de molécules de chaque gaz ont quelle vitesse, sous forme de barres sous les courbes de Maxwell-Boltzmann à la température actuelle. L’introduction en dit plus&#xa0;; le mouvement ne change aucune valeur.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Everything can be done from the keyboard. The page Keyboard Shortcuts, which Help › Keyboard Shortcuts opens, lists every key of every window.</source>
+        <translation>Tout peut se faire au clavier. La page Raccourcis clavier, qu’ouvre Aide › Raccourcis clavier, donne toutes les touches de chaque fenêtre.</translation>
+    </message>
+    <message>
+        <source>Using Kinetra</source>
+        <translation>Utiliser Kinetra</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

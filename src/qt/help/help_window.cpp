@@ -12,6 +12,7 @@
 #include "closing.h"
 #include "focus_frame.h"
 #include "help.h"
+#include "help_guide.h"
 #include "key_list.h"
 #include "translation.h"
 
@@ -20,6 +21,7 @@ namespace kinetra {
 namespace {
 
 constexpr const char* kIntroductionTitle = QT_TRANSLATE_NOOP("Kinetra", "Introduction");
+constexpr const char* kGuideTitle = QT_TRANSLATE_NOOP("Kinetra", "Using Kinetra");
 constexpr const char* kKeysTitle = QT_TRANSLATE_NOOP("Kinetra", "Keyboard Shortcuts");
 
 QString Text(const char* text) { return QCoreApplication::translate(kTextContext, text); }
@@ -47,6 +49,7 @@ HelpWindowView::HelpWindowView(TfHelp& form, Dispatcher& dispatcher, const QMenu
     tabs_->setUsesScrollButtons(false);  // a few short titles, which always fit
     pages_.push_back(findChild<QWidget*>(ToQString(form.memoHelp.Name)));
     tabs_->addTab(Text(kIntroductionTitle));
+    AddTextPage("memoGuide", kGuideTitle)->setHtml(GuideHtml());
     keys_ = AddTextPage("memoKeys", kKeysTitle);
     QWidget* close = findChild<QWidget*>(ToQString(form.btClose.Name));
     QWidget* before = pages_.front();

@@ -24,7 +24,7 @@ class TfHelp;
 // the keys.
 class HelpWindowView : public QWidget, public View {
 public:
-    enum Page { kIntroduction, kKeys };
+    enum Page { kIntroduction, kGuide, kKeys };
 
     // menus is the main window's menu bar, whose keys the key list shows; without one the list
     // has only the keys that no menu shows.

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTextEdit>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -19,6 +21,7 @@ private slots:
     void frame();
     void controls();
     void textAndButtonTakeTab();
+    void pagesUnderTabs();
     void scrollPositionSurvivesHiding();
     void helpNotInFrontComesForward();
     void minimisedHelpIsRestored();
@@ -79,6 +82,30 @@ void HelpWindowTest::textAndButtonTakeTab() {
     } while (w != help());
     QWidget* pages = help()->findChild<QWidget*>("tbHelpPages");
     QCOMPARE(tabStops, (QList<QWidget*>{memo(), pages, close()}));
+}
+
+// The text first, then the page on the other windows, then the keys; each page read-only,
+// named for screen readers as its tab.
+void HelpWindowTest::pagesUnderTabs() {
+    auto* tabs = help()->findChild<QTabBar*>("tbHelpPages");
+    QVERIFY(tabs);
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i) titles << tabs->tabText(i);
+    QCOMPARE(titles, (QStringList{"Introduction", "Using Kinetra", "Keyboard Shortcuts"}));
+    auto& view = f->view->HelpWindow();
+    QCOMPARE(view.PageWidget(kinetra::HelpWindowView::kIntroduction), memo());
+    for (auto page : {kinetra::HelpWindowView::kGuide, kinetra::HelpWindowView::kKeys}) {
+        auto* text = qobject_cast<QTextEdit*>(view.PageWidget(page));
+        QVERIFY(text && text->isReadOnly());
+        QCOMPARE(text->accessibleName(), titles[page]);
+        QCOMPARE(text->geometry(), memo()->geometry());
+    }
+    const QString guide =
+        static_cast<QTextEdit*>(view.PageWidget(kinetra::HelpWindowView::kGuide))->toPlainText();
+    for (const char* part : {"Recording measurements", "The diagram", "Large read-outs",
+                             "Zoom and full screen", "Moving molecules", "Keys"}) {
+        QVERIFY2(guide.contains(QLatin1String(part)), part);
+    }
 }
 
 void HelpWindowTest::scrollPositionSurvivesHiding() {

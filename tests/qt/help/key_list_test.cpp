@@ -192,6 +192,8 @@ void KeyListTest::tabsReachedByKeyboard() {
     QTest::keyClick(text, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(tabs()));
     QTest::keyClick(tabs(), Qt::Key_Right);
+    QCOMPARE(help().ShownPage(), kinetra::HelpWindowView::kGuide);
+    QTest::keyClick(tabs(), Qt::Key_Right);
     QCOMPARE(help().ShownPage(), kinetra::HelpWindowView::kKeys);
     QTest::keyClick(tabs(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btClose"));
