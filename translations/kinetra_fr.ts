@@ -1112,10 +1112,6 @@ Le tableau reste inchangé.</translation>
         <translation>Dans la fenêtre d’aide</translation>
     </message>
     <message>
-        <source>All the keys of Kinetra, window by window. The keys of the menus work in every window.</source>
-        <translation>Toutes les touches de Kinetra, fenêtre par fenêtre. Les touches des menus fonctionnent dans toutes les fenêtres.</translation>
-    </message>
-    <message>
         <source>Closes the window it is pressed in, except the main window; closes the About notice too.</source>
         <translation>Ferme la fenêtre où on l’actionne, sauf la fenêtre principale&#xa0;; ferme aussi la notice «&#xa0;À propos&#xa0;».</translation>
     </message>
@@ -1180,10 +1176,6 @@ Le tableau reste inchangé.</translation>
         <translation>Zoom et plein écran</translation>
     </message>
     <message>
-        <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it.</source>
-        <translation>Le menu Affichage indique le zoom actuel. Zoom avant (Ctrl++), Zoom arrière (Ctrl+-), Taille réelle (Ctrl+0) et Ctrl avec la molette de la souris agrandissent ou réduisent toutes les fenêtres ensemble&#xa0;; Ajuster à l’écran choisit le plus grand zoom auquel la fenêtre principale tient à l’écran. Plein écran (F11) remplit l’écran avec la fenêtre principale, ce qui convient à un vidéoprojecteur&#xa0;; F11 ou Échap permet d’en sortir.</translation>
-    </message>
-    <message>
         <source>Moving molecules and their speeds</source>
         <translation>Molécules en mouvement et leurs vitesses</translation>
     </message>
@@ -1202,6 +1194,26 @@ Le tableau reste inchangé.</translation>
     <message>
         <source>Using Kinetra</source>
         <translation>Utiliser Kinetra</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Annuler et rétablir</translation>
+    </message>
+    <message>
+        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset.</source>
+        <translation>Édition › Annuler (Ctrl+Z, dans la fenêtre principale) annule la dernière modification de la fenêtre principale (un curseur déplacé, une loi ou la grandeur à calculer choisie, «&#xa0;Calculer&#xa0;», Fichier › Réinitialiser) telle qu’elle était, image des molécules comprise, pas à pas jusqu’au début de la séance ou au moins sur les 1&#x202f;000 dernières modifications&#xa0;; Édition › Rétablir (Ctrl+Maj+Z ou Ctrl+Y) la refait. Une erreur d’un élève n’oblige plus à passer par Fichier › Réinitialiser.</translation>
+    </message>
+    <message>
+        <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it. Zoomed larger than the screen, the main window scrolls, so that every read-out and Calculate stay within reach.</source>
+        <translation>Le menu Affichage indique le zoom actuel. Zoom avant (Ctrl++), Zoom arrière (Ctrl+-), Taille réelle (Ctrl+0) et Ctrl avec la molette de la souris agrandissent ou réduisent toutes les fenêtres ensemble&#xa0;; Ajuster à l’écran choisit le plus grand zoom auquel la fenêtre principale tient à l’écran. Plein écran (F11) remplit l’écran avec la fenêtre principale, ce qui convient à un vidéoprojecteur&#xa0;; F11 ou Échap permet d’en sortir. Zoomée au-delà de l’écran, la fenêtre principale défile, de sorte que chaque affichage et «&#xa0;Calculer&#xa0;» restent accessibles.</translation>
+    </message>
+    <message>
+        <source>All the keys of Kinetra, window by window. The keys of the menus work in every window, unless the list says otherwise.</source>
+        <translation>Toutes les touches de Kinetra, fenêtre par fenêtre. Les touches des menus fonctionnent dans toutes les fenêtres, sauf indication contraire dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 (in the main window)</source>
+        <translation>%1 (dans la fenêtre principale)</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,16 @@ constexpr Part kParts[] = {
           "Picture\u2026 saves it as a PNG or SVG file, for a worksheet or a presentation. "
           "Picture width sets the picture\u2019s width in pixels; \u201c" "as the window\u201d takes "
           "the size the diagram has on the screen.")}},
+    {QT_TRANSLATE_NOOP("Kinetra", "Undo and Redo"),
+     {QT_TRANSLATE_NOOP(
+          "Kinetra",
+          "Edit \u203a Undo (Ctrl+Z, in the main window) takes back the last change of the "
+          "main window (a slider moved, a law or the value to be calculated chosen, "
+          "Calculate, File \u203a Reset) exactly as it was, the picture of the molecules "
+          "included, step by step back to the start of the lesson or at least the last "
+          "1,000 changes; Edit \u203a Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A "
+          "pupil\u2019s slip no longer calls for File \u203a Reset."),
+      nullptr, nullptr}},
     {QT_TRANSLATE_NOOP("Kinetra", "Large read-outs for the back row"),
      {QT_TRANSLATE_NOOP(
           "Kinetra",
@@ -77,7 +87,8 @@ constexpr Part kParts[] = {
           "Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller "
           "together; Fit to Screen chooses the largest zoom at which the main window fits on "
           "the screen. Full Screen (F11) fills the screen with the main window, which suits a "
-          "projector; F11 or Esc leaves it."),
+          "projector; F11 or Esc leaves it. Zoomed larger than the screen, the main window "
+          "scrolls, so that every read-out and Calculate stay within reach."),
       nullptr, nullptr}},
     {QT_TRANSLATE_NOOP("Kinetra", "Moving molecules and their speeds"),
      {QT_TRANSLATE_NOOP(

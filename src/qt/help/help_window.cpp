@@ -103,7 +103,8 @@ void HelpWindowView::Turn(int page) {
 HelpWindowView::Page HelpWindowView::ShownPage() const { return Page(tabs_->currentIndex()); }
 
 void HelpWindowView::ListKeys() {
-    const QString html = KeyListHtml(menus_ ? AllKeyRows(*menus_) : OtherKeyRows());
+    // This window shares the menus' keys that work everywhere.
+    const QString html = KeyListHtml(menus_ ? AllKeyRows(*menus_, this) : OtherKeyRows());
     // Set again only when it changed, which would scroll the reader back to the top.
     if (keys_->property("listed").toString() == html) return;
     keys_->setHtml(html);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 #include <iterator>
 
@@ -96,7 +97,9 @@ constexpr Heading kHeadings[] = {
 };
 constexpr const char* kIntroduction = QT_TRANSLATE_NOOP(
     "Kinetra", "All the keys of Kinetra, window by window. The keys of the menus work in every "
-               "window.");
+               "window, unless the list says otherwise.");
+// A menu command whose keys work only in the main window, which holds the menus.
+constexpr const char* kOnlyIn = QT_TRANSLATE_NOOP("Kinetra", "%1 (in the main window)");
 // A command's place: its menu, then the command, as the help's texts write it.
 constexpr char16_t kMenuPlace[] = u"%1 \u203a %2";
 
@@ -119,12 +122,19 @@ QString ShownKey(const QString& portable) {
     return QKeySequence(portable, QKeySequence::PortableText).toString(QKeySequence::NativeText);
 }
 
-void AddMenuRows(const QMenu& menu, const QString& place, std::vector<KeyRow>& rows) {
+// Where a menu's commands work when not everywhere: the window whose menu bar holds them.
+struct MenuPlace {
+    const QWidget* sharing;  // another window, which has the commands that work everywhere
+    QString ownWindow;       // the menu bar's window, by its object name
+};
+
+void AddMenuRows(const QMenu& menu, const QString& place, const MenuPlace& where,
+                 std::vector<KeyRow>& rows) {
     for (const QAction* action : menu.actions()) {
         if (action->isSeparator()) continue;
         const QString here = QString::fromUtf16(kMenuPlace).arg(place, Plain(action->text()));
         if (const QMenu* sub = action->menu()) {
-            AddMenuRows(*sub, here, rows);
+            AddMenuRows(*sub, here, where, rows);
             continue;
         }
         if (action->shortcuts().isEmpty()) continue;
@@ -137,6 +147,10 @@ void AddMenuRows(const QMenu& menu, const QString& place, std::vector<KeyRow>& r
         row.shown = shown.join(QLatin1String(", "));
         row.what = here;
         row.fromMenu = true;
+        if (where.sharing && !where.sharing->actions().contains(action)) {
+            row.window = where.ownWindow;
+            row.what = Text(kOnlyIn).arg(here);
+        }
         rows.push_back(row);
     }
 }
@@ -159,10 +173,13 @@ void AddRows(QString& html, const QString& heading, const std::vector<const KeyR
 
 QString PortableKey(const QKeySequence& key) { return key.toString(QKeySequence::PortableText); }
 
-std::vector<KeyRow> MenuKeyRows(const QMenuBar& bar) {
+std::vector<KeyRow> MenuKeyRows(const QMenuBar& bar, const QWidget* sharing) {
     std::vector<KeyRow> rows;
+    const MenuPlace where{sharing, bar.window()->objectName()};
     for (const QAction* action : bar.actions()) {
-        if (const QMenu* menu = action->menu()) AddMenuRows(*menu, Plain(action->text()), rows);
+        if (const QMenu* menu = action->menu()) {
+            AddMenuRows(*menu, Plain(action->text()), where, rows);
+        }
     }
     return rows;
 }
@@ -182,8 +199,8 @@ std::vector<KeyRow> OtherKeyRows() {
     return rows;
 }
 
-std::vector<KeyRow> AllKeyRows(const QMenuBar& bar) {
-    std::vector<KeyRow> rows = MenuKeyRows(bar);
+std::vector<KeyRow> AllKeyRows(const QMenuBar& bar, const QWidget* sharing) {
+    std::vector<KeyRow> rows = MenuKeyRows(bar, sharing);
     std::vector<KeyRow> others = OtherKeyRows();
     rows.insert(rows.end(), std::make_move_iterator(others.begin()),
                 std::make_move_iterator(others.end()));

@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenuBar;
+class QWidget;
 
 namespace kinetra {
 
@@ -22,22 +23,24 @@ struct KeyRow {
     QStringList keys;
     QString shown;  // the keys as the language shown writes them, joined by commas
     QString what;   // what they do, in the language shown
-    bool fromMenu = false;  // read from a menu item, whose keys work in every window
+    bool fromMenu = false;  // read from a menu item
 };
 
 // The portable text of a key as the rows hold it.
 QString PortableKey(const QKeySequence& key);
 
 // A row for each item of the bar's menus that has a key, in the menus' order: its keys and
-// its place ("File › Exit").
-std::vector<KeyRow> MenuKeyRows(const QMenuBar& bar);
+// its place ("File › Exit"). sharing is another window, which shares the commands whose keys
+// work in every window; a command it lacks works only in the bar's window, and its row says
+// so. Without one every command counts as working everywhere.
+std::vector<KeyRow> MenuKeyRows(const QMenuBar& bar, const QWidget* sharing = nullptr);
 
 // The keys that no menu shows: moving between and within controls, closing windows, zooming
 // with the wheel, the keys of the windows' own commands.
 std::vector<KeyRow> OtherKeyRows();
 
 // The menus' rows, then the others.
-std::vector<KeyRow> AllKeyRows(const QMenuBar& bar);
+std::vector<KeyRow> AllKeyRows(const QMenuBar& bar, const QWidget* sharing = nullptr);
 
 // The rows as a page of rich text: a short introduction, then one table of the keys in bold
 // beside what they do, the menus' rows first, then a heading for each window's own.

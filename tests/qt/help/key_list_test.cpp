@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "about_notice.h"
 #include "help_window.h"
 #include "key_list.h"
 #include "view_test.h"
@@ -101,7 +102,7 @@ void KeyListTest::everyWindowsKeysAreListed() {
         kinetra::fHelp->Show();
         g.mHelpAbout.Click();
     });
-    const std::vector<kinetra::KeyRow> rows = kinetra::AllKeyRows(*menus());
+    const std::vector<kinetra::KeyRow> rows = kinetra::AllKeyRows(*menus(), &help());
     int windows = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible() || window->objectName().isEmpty()) continue;
@@ -116,7 +117,7 @@ void KeyListTest::everyWindowsKeysAreListed() {
         }
         KeySet listed;
         for (const kinetra::KeyRow& row : rows) {
-            if (row.fromMenu || row.window.isEmpty() || row.window == window->objectName()) {
+            if (row.window.isEmpty() || row.window == window->objectName()) {
                 listed.insert(row.keys.begin(), row.keys.end());
             }
         }
@@ -124,6 +125,14 @@ void KeyListTest::everyWindowsKeysAreListed() {
         QVERIFY2(missing.empty(), qPrintable(window->objectName() +
                                              " has keys the help does not list: " +
                                              Listed(missing)));
+        // And a menu's key listed for every window works in every window (the notice,
+        // which is no window of its own, apart).
+        if (window == &f->view->Notice()) continue;
+        for (const kinetra::KeyRow& row : rows) {
+            if (!row.fromMenu || !row.window.isEmpty()) continue;
+            const KeySet lacking = Without(KeySet(row.keys.begin(), row.keys.end()), has);
+            QVERIFY2(lacking.empty(), qPrintable(window->objectName() + " lacks " + row.what));
+        }
     }
     QVERIFY(windows >= 6);  // main, help, notice, diagram, measurements, speeds
 
@@ -141,7 +150,7 @@ void KeyListTest::manPageListsTheSameKeys() {
     QVERIFY2(!page.empty(), "the manual page has no KEYS");
     KeySet onPage;
     for (const auto& [subsection, keys] : page) onPage.insert(keys.begin(), keys.end());
-    const KeySet help = Keys(kinetra::AllKeyRows(*menus()));
+    const KeySet help = Keys(kinetra::AllKeyRows(*menus(), &this->help()));
     QVERIFY2(Without(help, onPage).empty(),
              qPrintable("not on the manual page: " + Listed(Without(help, onPage))));
     QVERIFY2(Without(onPage, help).empty(),
