@@ -29,6 +29,7 @@
 #include "focus_frame.h"
 #include "gases.h"
 #include "measurements.h"
+#include "pick_list_name.h"
 #include "narrow_font.h"
 #include "readable_colours.h"
 #include "recorded_points.h"
@@ -160,6 +161,7 @@ QWidget* DiagramWindowView::BuildTools() {
     cbForm_->setObjectName(QStringLiteral("cbForm"));
     cbForm_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     formLabel->setBuddy(cbForm_);
+    KeepPickListName(*cbForm_);  // named "Form", the chosen form its value and text
     row->addWidget(formLabel);
     row->addWidget(cbForm_);
     row->addStretch(1);

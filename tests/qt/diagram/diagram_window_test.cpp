@@ -2,6 +2,7 @@
 // present point and the recorded points, and that a hidden diagram is left alone.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -74,6 +75,7 @@ private slots:
     void labelsTakeTheSeparator();
     void closingHides();
     void focusIsFramed();
+    void formChoiceKeepsItsName();
 
 private:
     DiagramWindowView& diagram() const { return f->view->ViewOf<DiagramWindowView>(); }
@@ -542,6 +544,21 @@ void DiagramWindowTest::focusIsFramed() {
     diagram().FormChoice()->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(!canvas->hasFocus());
     for (const QColor& c : edge()) QVERIFY(c != canvas->FocusColour());
+}
+
+// Screen readers hear the choice of form by its caption, the form chosen as its value and as
+// its text, which they read when its items tell no selection.
+void DiagramWindowTest::formChoiceKeepsItsName() {
+    openDiagram();
+    QComboBox* choice = diagram().FormChoice();
+    QVERIFY(choice->count() > 1);
+    choice->setCurrentIndex(1);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(choice);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Form:"));
+    QCOMPARE(iface->text(QAccessible::Value), choice->itemText(1));
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), choice->itemText(1));
 }
 
 #include "diagram_window_test.moc"
