@@ -3,14 +3,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "constants.h"
 #include "gas_state.h"
 #include "view_fixture.h"
 
-// Ten mol in all, at 50 L: a box of 1000 circles, far beyond what the gas sliders reach.
+// Ten mol in all, at 80 L and -100 °C: a box of 1000 circles, far beyond what the gas sliders
+// reach. Cold, so that the pressure (179.95 kPa) lies within its slider and a page step on the
+// volume or the temperature stays there: the guard refuses a step whose computed value its
+// slider cannot show.
 inline constexpr kinetra::GasState kThousandCircles{
-    50.0, 454.17822, kinetra::ZeroCelsius, 5.0, 5.0, 10.0};
+    80.0, 179.95, kinetra::ZeroCelsius - 100.0, 5.0, 5.0, 10.0};
+// Whether a page step in the law mode of that radio button can be taken with 1000 circles:
+// Avogadro's law shares a new amount between the gases at each step, and no gas slider reaches
+// 5 mol, so the guard refuses every such step.
+inline bool StepsWithThousandCircles(std::string_view law) { return law != "rbAvogadro"; }
 // Both gas sliders at their ends, 2 and 1.57 mol, at 50 L: 357 circles, the most a pupil can
 // put in the box.
 inline constexpr kinetra::GasState kSliderEnds{

@@ -93,6 +93,7 @@ void RecordBench::pageStep_data() {
         {Windows::DiagramAndRows, "diagram and table open, 10000 rows"}};
     for (const auto& [windows, name] : cases) {
         for (const auto& row : kLawSliders) {
+            if (!StepsWithThousandCircles(row[0])) continue;
             const int forms = windows == Windows::DiagramClosed
                                   ? 1
                                   : int(FormsOf(LawOf(row[0])).size());

@@ -100,6 +100,7 @@ void ViewBench::lawRows(bool stress) {
     for (int circles : {100, 357, 1000}) {
         if (circles == 1000 && !stress) continue;
         for (const auto& row : kLawSliders) {
+            if (circles == 1000 && !StepsWithThousandCircles(row[0])) continue;
             QTest::addRow("%s %s, %d circles", row[0], row[1], circles)
                 << row[0] << row[1] << circles;
         }
