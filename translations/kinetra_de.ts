@@ -1215,6 +1215,14 @@ Die Tabelle bleibt unverändert.</translation>
         <source>%1 (in the main window)</source>
         <translation>%1 (im Hauptfenster)</translation>
     </message>
+    <message>
+        <source>Undoes the last Record, Delete or Clear all of the table, here instead of the main window&apos;s last change.</source>
+        <translation>Macht das letzte Erfassen, Löschen oder Alle löschen in der Tabelle rückgängig, hier statt der letzten Änderung im Hauptfenster.</translation>
+    </message>
+    <message>
+        <source>Redoes the last Record, Delete or Clear all undone here.</source>
+        <translation>Wiederholt das letzte hier rückgängig gemachte Erfassen, Löschen oder Alle löschen.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

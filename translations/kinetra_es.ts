@@ -1215,6 +1215,14 @@ La tabla se conserva tal como estaba.</translation>
         <source>%1 (in the main window)</source>
         <translation>%1 (en la ventana principal)</translation>
     </message>
+    <message>
+        <source>Undoes the last Record, Delete or Clear all of the table, here instead of the main window&apos;s last change.</source>
+        <translation>Deshace el último Registrar, Borrar o Borrar todo de la tabla, aquí en lugar del último cambio de la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Redoes the last Record, Delete or Clear all undone here.</source>
+        <translation>Rehace el último Registrar, Borrar o Borrar todo deshecho aquí.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

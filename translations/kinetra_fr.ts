@@ -1215,6 +1215,14 @@ Le tableau reste inchangé.</translation>
         <source>%1 (in the main window)</source>
         <translation>%1 (dans la fenêtre principale)</translation>
     </message>
+    <message>
+        <source>Undoes the last Record, Delete or Clear all of the table, here instead of the main window&apos;s last change.</source>
+        <translation>Annule le dernier Relever, Supprimer ou Tout effacer du tableau, ici à la place de la dernière modification de la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Redoes the last Record, Delete or Clear all undone here.</source>
+        <translation>Rétablit le dernier Relever, Supprimer ou Tout effacer annulé ici.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -95,13 +95,12 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
         zoom_->AddCommands(*menu);
         MainWindow().AddViewItems(*menu);
     }
+    // The history starts at the window as the start left it.
+    history_.Start(gases);
+    edit_ = AddEditMenu(MainWindow(), gases.mView.Name.c_str());
     for (QAction* action : MainWindow().findChildren<QAction*>()) {
         if (!action->shortcut().isEmpty()) menuKeys_.push_back(action);
     }
-    // The history starts at the window as the start left it. Undo and Redo are not among the
-    // keys that other windows share: a window with changes of its own may undo those.
-    history_.Start(gases);
-    edit_ = AddEditMenu(MainWindow(), gases.mView.Name.c_str());
     QObject::connect(edit_.undo, &QAction::triggered, edit_.undo, [this] { StepHistory(true); });
     QObject::connect(edit_.redo, &QAction::triggered, edit_.redo, [this] { StepHistory(false); });
     balloon_ = new RefusalBalloon(MainWindow().Client());
@@ -137,7 +136,14 @@ View* AppView::BuiltView(View& view) {
 }
 
 void AppView::ShareMenuKeys(QWidget& window) const {
-    for (QAction* action : menuKeys_) window.addAction(action);
+    // The measurements window undoes its own rows with the keys of Edit › Undo and Redo.
+    QList<QKeySequence> own;
+    for (const QAction* a : window.actions() + window.findChildren<QAction*>()) own += a->shortcuts();
+    for (QAction* action : menuKeys_) {
+        bool taken = false;
+        for (const QKeySequence& key : action->shortcuts()) taken = taken || own.contains(key);
+        if (!taken) window.addAction(action);
+    }
 }
 
 AppView::~AppView() {
@@ -194,7 +200,10 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
                 }
                 balloon_->ShowAt(beside, Translated(refused.note));
             } else if (outcome == Guarded::Done && announcer_) {
-                const QString change = SpokenChange(before_, Snapshot(), gases_,
+                ActionSnapshot after = Snapshot();
+                // Rows an undo brings back were recorded before: no row is new.
+                if (stepping_) after.rows = std::min(after.rows, before_.rows);
+                const QString change = SpokenChange(before_, after, gases_,
                                                     source ? source->objectName() : QString());
                 if (!stepping_) {
                     announcer_->Say(change);
@@ -249,15 +258,20 @@ ActionSnapshot AppView::Snapshot() const {
 }
 
 bool AppView::StepHistory(bool back) {
-    stepping_ = back ? kUndoneText : kRedoneText;
-    const bool done = Dispatch([this, back] {
+    return DispatchStep(back, [this, back] {
         if (back) {
             history_.Undo(gases_);
         } else {
             history_.Redo(gases_);
         }
     });
-    stepping_ = nullptr;
+}
+
+bool AppView::DispatchStep(bool back, const std::function<void()>& action) {
+    const char* outer = stepping_;
+    stepping_ = back ? kUndoneText : kRedoneText;
+    const bool done = Dispatch(action);
+    stepping_ = outer;
     return done;
 }
 

@@ -60,6 +60,7 @@ public:
     ~AppView() override;
 
     bool Dispatch(const std::function<void()>& action, QWidget* source = nullptr) override;
+    bool DispatchStep(bool back, const std::function<void()>& action) override;
 
     // Shows the main window and runs the event loop until the logic terminates the
     // application or the error box's Abort ends it; the exit code is always 0.
@@ -120,7 +121,8 @@ private:
     void Register(View& view);
     // What the View menu's windows are built with.
     WindowContext Context();
-    // Has the main window's menu keys work from window too, so that F1 there toggles help.
+    // Has the main window's menu keys work from window too, so that F1 there toggles help;
+    // a key that window has for a command of its own stays that command.
     void ShareMenuKeys(QWidget& window) const;
     // Runs work, an escaping error shown in the error box. An Abort chosen there ends the
     // program only when AbortMayEnd agrees; otherwise it counts as OK.

@@ -64,6 +64,11 @@ constexpr OtherKey kOtherKeys[] = {
     {"fMeasurements", "Del",
      QT_TRANSLATE_NOOP("Kinetra", "Deletes the selected rows; it asks first when some of them "
                                   "were never saved.")},
+    {"fMeasurements", "Ctrl+Z",
+     QT_TRANSLATE_NOOP("Kinetra", "Undoes the last Record, Delete or Clear all of the table, "
+                                  "here instead of the main window's last change.")},
+    {"fMeasurements", "Ctrl+Shift+Z, Ctrl+Y",
+     QT_TRANSLATE_NOOP("Kinetra", "Redoes the last Record, Delete or Clear all undone here.")},
     {"fDiagram", "Ctrl+C, Ctrl+Ins",
      QT_TRANSLATE_NOOP("Kinetra", "Copies the diagram as a picture.")},
     {"fHelp", "Up, Down, PgUp, PgDown, Ctrl+Home, Ctrl+End",

@@ -199,6 +199,7 @@ MeasurementsWindowView::MeasurementsWindowView(TfMeasurements& form, const TfGas
     });
 
     connect(btClear_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btClearClick(); }); });
+    AddHistoryKeys();
     connect(btSave_, &QPushButton::clicked, this, [&f, &d] { d.Dispatch([&f] { f.btSaveClick(); }); });
     connect(table_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this] { UpdateButtons(); });
@@ -234,6 +235,23 @@ void MeasurementsWindowView::ApplyZoom(const Zoom& zoom) {
     // The kept texts were laid out in the font before.
     cells_->Forget();
     sizes_->Apply(zoom);
+}
+
+void MeasurementsWindowView::AddHistoryKeys() {
+    TfMeasurements& f = form_;
+    Dispatcher& d = dispatcher_;
+    for (bool back : {true, false}) {
+        auto* action = new QAction(this);
+        action->setObjectName(back ? QStringLiteral("acUndoRows") : QStringLiteral("acRedoRows"));
+        action->setShortcuts(back ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z)}
+                                  : QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+                                                        QKeySequence(Qt::CTRL | Qt::Key_Y)});
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, [&f, &d, back] {
+            d.DispatchStep(back, [&f, back] { back ? f.UndoClick() : f.RedoClick(); });
+        });
+    }
 }
 
 std::vector<std::size_t> MeasurementsWindowView::SelectedRows() const {

@@ -60,6 +60,8 @@ protected:
 
 private:
     std::vector<std::size_t> SelectedRows() const;
+    // Undo and Redo of the table's own history on the keys of Edit › Undo and Redo.
+    void AddHistoryKeys();
     void UpdateButtons();
     // The logic's questions: Save, Discard or Cancel; Clear or Cancel; Delete or Cancel; and
     // the file to write.

@@ -100,6 +100,14 @@ void MeasurementTable::Clear() {
     ++version_;
 }
 
+void MeasurementTable::Replace(std::vector<Measurement> rows, int nextNumber) {
+    rows_ = std::move(rows);
+    nextNumber_ = nextNumber;
+    unsaved_ = static_cast<std::size_t>(
+        std::count_if(rows_.begin(), rows_.end(), [](const Measurement& r) { return !r.Saved; }));
+    ++version_;
+}
+
 void MeasurementTable::MarkSaved() {
     for (Measurement& row : rows_) row.Saved = true;
     unsaved_ = 0;

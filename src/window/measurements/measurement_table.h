@@ -43,9 +43,15 @@ public:
     void Clear();
     // Every present row counts as written to a file.
     void MarkSaved();
+    // Puts rows in place of the present ones, as an undo brings an earlier table back: each
+    // keeps its serial, number and saved mark, rows recorded later are numbered on from
+    // nextNumber, and the unsaved rows are those never saved. rows must be in serial order,
+    // as the table keeps them.
+    void Replace(std::vector<Measurement> rows, int nextNumber);
 
     const std::vector<Measurement>& Rows() const { return rows_; }
     std::size_t Unsaved() const { return unsaved_; }  // rows not written to any file yet
+    int NextNumber() const { return nextNumber_; }     // the number of the next row recorded
     // Changes whenever the rows do, so that views can skip an unchanged table.
     std::uint64_t Version() const { return version_; }
 

@@ -32,6 +32,7 @@ void TfMeasurements::btRecordClick() {
         return;
     }
     Table.Add(SelectedLaw(g), g.ShownReadouts);
+    History.Recorded(Table);
 }
 
 void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) {
@@ -43,11 +44,13 @@ void TfMeasurements::DeleteRows(const std::vector<std::size_t>& rows) {
         if (!Table.Rows()[i].Saved) ++unsaved;
     }
     if (unsaved > 0 && OnAskDelete && !OnAskDelete(unsaved)) return;
+    History.Removing(Table, rows);
     Table.Remove(rows);
 }
 
 void TfMeasurements::btClearClick() {
     if (Table.Unsaved() > 0 && OnAskClear && !OnAskClear()) return;
+    History.Clearing(Table);
     Table.Clear();
 }
 

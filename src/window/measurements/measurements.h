@@ -9,6 +9,7 @@
 
 #include "form.h"
 #include "measurement_table.h"
+#include "row_history.h"
 #include "view_menu_entry.h"
 
 namespace kinetra {
@@ -30,6 +31,9 @@ public:
     ViewMenuEntry mViewMeasurements;
 
     MeasurementTable Table;
+    // Record, Delete and Clear all, to undo in this window: the main window's own undo
+    // never takes a recorded row away.
+    RowHistory History;
     // The words of the rows, their copies and the diagram: English, or the language that the
     // view shows.
     RecordTexts Texts;
@@ -42,6 +46,10 @@ public:
     void DeleteRows(const std::vector<std::size_t>& rows);
     // Removes every row; while some were never saved, only when OnAskClear agrees.
     void btClearClick();
+    // Undoes the last Record, Delete or Clear all that is not undone, or redoes the first
+    // undone; nothing when there is none.
+    void UndoClick() { History.Undo(Table); }
+    void RedoClick() { History.Redo(Table); }
     // The given rows, or all when none is given, as tab-separated text with the read-outs'
     // decimal separator.
     std::string CopyText(const std::vector<std::size_t>& rows) const;
