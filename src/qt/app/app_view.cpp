@@ -187,7 +187,7 @@ bool AppView::Dispatch(const std::function<void()>& action, QWidget* source) {
             const Refusal refused = guard_.Finish();
             if (!refused && outcome == Guarded::Done) {
                 history_.Kept(gases_);
-            } else if (refused && stepping_) {
+            } else if (refused && mainStep_) {
                 // The guard put the window back as it was before the step; so goes the history.
                 stepping_ == kUndoneText ? history_.Redo(gases_) : history_.Undo(gases_);
             }
@@ -258,13 +258,16 @@ ActionSnapshot AppView::Snapshot() const {
 }
 
 bool AppView::StepHistory(bool back) {
-    return DispatchStep(back, [this, back] {
+    mainStep_ = true;
+    const bool done = DispatchStep(back, [this, back] {
         if (back) {
             history_.Undo(gases_);
         } else {
             history_.Redo(gases_);
         }
     });
+    mainStep_ = false;
+    return done;
 }
 
 bool AppView::DispatchStep(bool back, const std::function<void()>& action) {

@@ -145,6 +145,7 @@ private:
     UndoHistory history_;  // each kept action that changed the main window, to undo
     EditCommands edit_;    // Undo and Redo; the main window owns them
     const char* stepping_ = nullptr;  // while Undo or Redo runs, what its announcement says
+    bool mainStep_ = false;           // while the main window's Undo or Redo runs
     QPointer<RefusalBalloon> balloon_;  // tells of a refused action; the main window owns it
     QPointer<Announcer> announcer_;  // tells screen readers what an action changed; likewise
     ActionSnapshot before_;          // the window as the outermost action found it
