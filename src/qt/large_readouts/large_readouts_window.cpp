@@ -19,6 +19,7 @@
 #include "gases.h"
 #include "large_value.h"
 #include "readable_colours.h"
+#include "readout_text.h"
 #include "translation.h"
 #include "zoom_style.h"
 
@@ -75,6 +76,7 @@ LargeReadoutsView::LargeReadoutsView(TfLargeReadouts& form, const TfGases& gases
         r.value->setObjectName(ObjectName(gases, q, ""));
         // Named as the main read-out, with its unit in words: screen readers read the value.
         r.value->setAccessibleName(Text(q.accessibleName));
+        ExposeReadoutText(*r.value);  // and read whole, as the main read-outs are
         r.name->setBuddy(r.value);
         r.unit = new QLabel(QString::fromUtf8(q.unit), r.box);
         r.unit->setObjectName(ObjectName(gases, q, "Unit"));

@@ -3,6 +3,7 @@
 // readable on a light and a dark desktop, and the keys that close and toggle it.
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -131,6 +132,16 @@ void LargeReadoutsWindowTest::followsTheMainWindow() {
         QCOMPARE(Awaiting(w, i), main->font().italic());
         // The words of a mark go to screen readers; without a mark there are none.
         QCOMPARE(w.Value(i)->accessibleDescription().isEmpty(), !Awaiting(w, i) && !Boxed(w, i));
+        // Read whole as the main read-out: one run of attributes, and the items at the end of
+        // the text, where Tab leaves the caret, answered.
+        QAccessibleTextInterface* t =
+            QAccessible::queryAccessibleInterface(w.Value(i))->textInterface();
+        const int n = int(main->text().size());
+        int start = -1, end = -1;
+        t->attributes(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, n));
+        QCOMPARE(t->textAtOffset(n, QAccessible::LineBoundary, &start, &end), main->text());
+        QVERIFY(!t->textAtOffset(n, QAccessible::WordBoundary, &start, &end).isEmpty());
     }
     QCOMPARE(Marked(w, Awaiting), awaiting);
     QCOMPARE(Marked(w, Boxed), outOfRange);
