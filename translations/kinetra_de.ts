@@ -1200,10 +1200,6 @@ Die Tabelle bleibt unverändert.</translation>
         <translation>Rückgängig und Wiederholen</translation>
     </message>
     <message>
-        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset.</source>
-        <translation>Bearbeiten › Rückgängig (Strg+Z, im Hauptfenster) nimmt die letzte Änderung im Hauptfenster zurück (einen verschobenen Schieberegler, ein gewähltes Gesetz oder eine gewählte gesuchte Größe, „Berechnen“, Datei › Zurücksetzen), genau wie sie war, samt dem Bild der Moleküle, Schritt für Schritt bis zum Beginn der Stunde oder mindestens über die letzten 1000 Änderungen; Bearbeiten › Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Ein Versehen eines Schülers erfordert kein Datei › Zurücksetzen mehr.</translation>
-    </message>
-    <message>
         <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it. Zoomed larger than the screen, the main window scrolls, so that every read-out and Calculate stay within reach.</source>
         <translation>Das Menü Ansicht zeigt den aktuellen Zoom. Vergrößern (Strg++), Verkleinern (Strg+-), Originalgröße (Strg+0) und Strg mit dem Mausrad machen alle Fenster gemeinsam größer oder kleiner; An Bildschirm anpassen wählt den größten Zoom, bei dem das Hauptfenster auf den Bildschirm passt. Vollbild (F11) füllt den Bildschirm mit dem Hauptfenster, wie es für einen Beamer passt; F11 oder Esc beendet es. Ist das Hauptfenster größer gezoomt als der Bildschirm, lässt es sich rollen, sodass jede Anzeige und „Berechnen“ erreichbar bleiben.</translation>
     </message>
@@ -1222,6 +1218,10 @@ Die Tabelle bleibt unverändert.</translation>
     <message>
         <source>Redoes the last Record, Delete or Clear all undone here.</source>
         <translation>Wiederholt das letzte hier rückgängig gemachte Erfassen, Löschen oder Alle löschen.</translation>
+    </message>
+    <message>
+        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
+        <translation>Bearbeiten › Rückgängig (Strg+Z, im Hauptfenster) nimmt die letzte Änderung im Hauptfenster zurück (einen verschobenen Schieberegler, ein gewähltes Gesetz oder eine gewählte gesuchte Größe, „Berechnen“, Datei › Zurücksetzen), genau wie sie war, samt dem Bild der Moleküle, Schritt für Schritt bis zum Beginn der Stunde oder mindestens über die letzten 1000 Änderungen; Bearbeiten › Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Ein Versehen eines Schülers erfordert kein Datei › Zurücksetzen mehr. Die erfassten Zeilen haben ihren eigenen Verlauf: Im Fenster „Messwerte“ nehmen dieselben Tasten Erfassen, Löschen und Alle löschen zurück oder wiederholen sie, sodass ein Rückgängig im Hauptfenster nie eine Zeile entfernt.</translation>
     </message>
 </context>
 <context>

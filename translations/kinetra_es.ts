@@ -1200,10 +1200,6 @@ La tabla se conserva tal como estaba.</translation>
         <translation>Deshacer y rehacer</translation>
     </message>
     <message>
-        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset.</source>
-        <translation>Editar › Deshacer (Control+Z, en la ventana principal) deshace el último cambio de la ventana principal (un deslizador movido, una ley o la magnitud buscada elegida, «Calcular», Archivo › Restablecer) tal como era, incluida la imagen de las moléculas, paso a paso hasta el comienzo de la clase o al menos los últimos 1000 cambios; Editar › Rehacer (Control+Mayúsculas+Z o Control+Y) lo vuelve a hacer. Un descuido de un alumno ya no obliga a usar Archivo › Restablecer.</translation>
-    </message>
-    <message>
         <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it. Zoomed larger than the screen, the main window scrolls, so that every read-out and Calculate stay within reach.</source>
         <translation>El menú Ver muestra el zoom actual. Acercar (Control++), Alejar (Control+-), Tamaño real (Control+0) y Control con la rueda del ratón agrandan o reducen todas las ventanas a la vez; Ajustar a la pantalla elige el mayor zoom con el que la ventana principal cabe en la pantalla. Pantalla completa (F11) llena la pantalla con la ventana principal, lo que conviene a un proyector; F11 o Escape la deja. Si se amplía más que la pantalla, la ventana principal se desplaza, de modo que todos los indicadores y «Calcular» siguen a mano.</translation>
     </message>
@@ -1222,6 +1218,10 @@ La tabla se conserva tal como estaba.</translation>
     <message>
         <source>Redoes the last Record, Delete or Clear all undone here.</source>
         <translation>Rehace el último Registrar, Borrar o Borrar todo deshecho aquí.</translation>
+    </message>
+    <message>
+        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
+        <translation>Editar › Deshacer (Control+Z, en la ventana principal) deshace el último cambio de la ventana principal (un deslizador movido, una ley o la magnitud buscada elegida, «Calcular», Archivo › Restablecer) tal como era, incluida la imagen de las moléculas, paso a paso hasta el comienzo de la clase o al menos los últimos 1000 cambios; Editar › Rehacer (Control+Mayúsculas+Z o Control+Y) lo vuelve a hacer. Un descuido de un alumno ya no obliga a usar Archivo › Restablecer. Las filas registradas tienen su propio historial: en la ventana de mediciones, las mismas teclas deshacen y rehacen Registrar, Borrar y Borrar todo, de modo que deshacer en la ventana principal nunca quita una fila.</translation>
     </message>
 </context>
 <context>

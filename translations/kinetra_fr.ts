@@ -1200,10 +1200,6 @@ Le tableau reste inchangé.</translation>
         <translation>Annuler et rétablir</translation>
     </message>
     <message>
-        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset.</source>
-        <translation>Édition › Annuler (Ctrl+Z, dans la fenêtre principale) annule la dernière modification de la fenêtre principale (un curseur déplacé, une loi ou la grandeur à calculer choisie, «&#xa0;Calculer&#xa0;», Fichier › Réinitialiser) telle qu’elle était, image des molécules comprise, pas à pas jusqu’au début de la séance ou au moins sur les 1&#x202f;000 dernières modifications&#xa0;; Édition › Rétablir (Ctrl+Maj+Z ou Ctrl+Y) la refait. Une erreur d’un élève n’oblige plus à passer par Fichier › Réinitialiser.</translation>
-    </message>
-    <message>
         <source>The View menu shows the present zoom. Zoom In (Ctrl++), Zoom Out (Ctrl+-), Actual Size (Ctrl+0) and Ctrl with the mouse wheel make all windows larger or smaller together; Fit to Screen chooses the largest zoom at which the main window fits on the screen. Full Screen (F11) fills the screen with the main window, which suits a projector; F11 or Esc leaves it. Zoomed larger than the screen, the main window scrolls, so that every read-out and Calculate stay within reach.</source>
         <translation>Le menu Affichage indique le zoom actuel. Zoom avant (Ctrl++), Zoom arrière (Ctrl+-), Taille réelle (Ctrl+0) et Ctrl avec la molette de la souris agrandissent ou réduisent toutes les fenêtres ensemble&#xa0;; Ajuster à l’écran choisit le plus grand zoom auquel la fenêtre principale tient à l’écran. Plein écran (F11) remplit l’écran avec la fenêtre principale, ce qui convient à un vidéoprojecteur&#xa0;; F11 ou Échap permet d’en sortir. Zoomée au-delà de l’écran, la fenêtre principale défile, de sorte que chaque affichage et «&#xa0;Calculer&#xa0;» restent accessibles.</translation>
     </message>
@@ -1222,6 +1218,10 @@ Le tableau reste inchangé.</translation>
     <message>
         <source>Redoes the last Record, Delete or Clear all undone here.</source>
         <translation>Rétablit le dernier Relever, Supprimer ou Tout effacer annulé ici.</translation>
+    </message>
+    <message>
+        <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
+        <translation>Édition › Annuler (Ctrl+Z, dans la fenêtre principale) annule la dernière modification de la fenêtre principale (un curseur déplacé, une loi ou la grandeur à calculer choisie, «&#xa0;Calculer&#xa0;», Fichier › Réinitialiser) telle qu’elle était, image des molécules comprise, pas à pas jusqu’au début de la séance ou au moins sur les 1&#x202f;000 dernières modifications&#xa0;; Édition › Rétablir (Ctrl+Maj+Z ou Ctrl+Y) la refait. Une erreur d’un élève n’oblige plus à passer par Fichier › Réinitialiser. Les lignes relevées ont leur propre historique&#xa0;: dans la fenêtre des mesures, les mêmes touches annulent et rétablissent Relever, Supprimer et Tout effacer, si bien qu’une annulation dans la fenêtre principale ne retire jamais une ligne.</translation>
     </message>
 </context>
 <context>

@@ -69,7 +69,9 @@ constexpr Part kParts[] = {
           "Calculate, File \u203a Reset) exactly as it was, the picture of the molecules "
           "included, step by step back to the start of the lesson or at least the last "
           "1,000 changes; Edit \u203a Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A "
-          "pupil\u2019s slip no longer calls for File \u203a Reset."),
+          "pupil\u2019s slip no longer calls for File \u203a Reset. The recorded rows have "
+          "their own history: in the measurements window the same keys undo and redo Record, "
+          "Delete and Clear all, so that an undo in the main window never takes a row away."),
       nullptr, nullptr}},
     {QT_TRANSLATE_NOOP("Kinetra", "Large read-outs for the back row"),
      {QT_TRANSLATE_NOOP(
