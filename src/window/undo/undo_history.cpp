@@ -16,11 +16,12 @@ void UndoHistory::Start(const TfGases& form) {
     if (current_.Parts() > kMaxParts) throw std::logic_error("window has too many parts to undo");
     base_ = current_;
     next_ = current_;
-    // Taken once and written through at once, so that the pages are the program's from the
-    // start: a lesson's memory does not grow as the steps fill them.
+    // Taken once and each of its pages written at once, so that the pages are the program's
+    // from the start: a lesson's memory does not grow as the steps fill them. One byte a page
+    // does that; the steps' bytes are only ever read where a step wrote them.
     if (!bytes_) {
         bytes_ = std::make_unique_for_overwrite<std::uint8_t[]>(capacity_);
-        std::memset(bytes_.get(), 0, capacity_);
+        for (std::size_t at = 0; at < capacity_; at += kPageBytes) bytes_[at] = 0;
     }
     first_ = held_ = done_ = 0;
     // Every place filled at once, so that its pages are the program's from the start.

@@ -24,6 +24,8 @@ public:
     static constexpr std::size_t kBytes = std::size_t{6} << 20;
     // The most steps held, whatever their size.
     static constexpr std::size_t kMaxSteps = 16384;
+    // The smallest page that systems give a program, in bytes.
+    static constexpr std::size_t kPageBytes = 4096;
     // The most parts a window may have: the gas, the circles, the random source and a part
     // for each control.
     static constexpr std::size_t kMaxParts = 128;
