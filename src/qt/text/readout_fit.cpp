@@ -24,6 +24,7 @@ namespace {
 // QLineEdit keeps this many pixels between its contents' edges and the text on either side.
 constexpr int kTextMargin = 2;
 constexpr int kCursorWidth = 1;  // pixels
+constexpr int kLastPrintable = '~';  // the last printable ASCII character
 
 int TextWidth(const QFont& font, const QString& text) {
     return QFontMetrics(font).horizontalAdvance(text);
@@ -109,15 +110,19 @@ void ReadoutFit::Update(bool italic) {
 bool ReadoutFit::SurelyFitsDesigned(const QString& text) {
     if (advances_.empty()) {
         const QFontMetricsF metrics(designedFont_);
-        advances_.resize(128);
-        for (int c = 32; c < 128; ++c) advances_[c] = metrics.horizontalAdvance(QChar(c));
+        // The printable ASCII characters: asking for a control character (DEL) has the
+        // toolkit look for its glyph through every installed face.
+        advances_.resize(kLastPrintable + 1);
+        for (int c = ' '; c <= kLastPrintable; ++c) {
+            advances_[c] = metrics.horizontalAdvance(QChar(c));
+        }
         designedRoom_ = TextRoom(*edit_, designed_.width());
     }
     // The glyphs' own advances; pairs of them may kern, by less than the allowance.
     constexpr double kKerningAllowance = 1.5;  // pixels
     double width = kKerningAllowance + kCursorWidth;
     for (const QChar c : text) {
-        if (c.unicode() >= 128) return false;
+        if (c.unicode() < ' ' || c.unicode() > kLastPrintable) return false;
         width += advances_[c.unicode()];
     }
     return width <= designedRoom_;
