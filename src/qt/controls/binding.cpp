@@ -103,7 +103,15 @@ void WidgetBinding::FitFont(int room) {
     // A control without a font of its own starts from the one it inherits, each time.
     QFont start = widget_->font();
     if (control_.FontHeight == 0 && !control_.FontBold) start.setResolveMask(0);
-    NarrowFont(*widget_, start, room, zoom_.Factor(), [this] { return ContentWidth(); });
+    // In the layouts' own face a caption outgrows its room only at a zoom, where whole pixels
+    // make a small font relatively wider: a pixel smaller does, in a size that other captions
+    // show already. Each narrower width of letters is a font of its own for the toolkit to
+    // make, which costs more than the rest of the caption's layout. A face that the desktop
+    // imposes narrows its letters first, which keeps the caption's height.
+    const Narrowing narrowing =
+        IsDesignedFace(start) ? Narrowing::SizeOnly : Narrowing::LettersThenSize;
+    NarrowFont(*widget_, start, room, zoom_.Factor(), [this] { return ContentWidth(); },
+               narrowing);
 }
 
 int WidgetBinding::ActualWidth() {
