@@ -1,6 +1,7 @@
-// Resident memory of the running program once every window has been shown and the molecule
-// box drawn at its largest, after the first 10,000 random user actions through the dispatch
-// point and after all of them; it prints one CSV line per figure, in KiB.
+// Resident memory of the running program once every window has been shown, a value too long
+// for its read-out shown, the molecule box drawn at its largest and the undo history filled,
+// after the first 10,000 random user actions through the dispatch point and after all of
+// them; it prints one CSV line per figure, in KiB.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -151,6 +152,23 @@ int main(int argc, char** argv) {
     program.dispatch([&program] { program.measurements().Close(); });
     QCoreApplication::processEvents();
     Report("after the diagram's and the measurements' first showing");
+    // A value too long for its read-out: the first one makes every narrower and smaller font
+    // the read-outs can fall back to, with the glyphs of a value, once for the rest of the run
+    // (some 350 KiB of font engines and glyphs). The random actions reach one only where a
+    // state on the gas law gets there, which may be late (after the 10,000th action with this
+    // seed), so one is shown here: Calculate works out 1160.469 K (887.32 °C, beyond the
+    // temperature slider) from a pressure that puts the gas there.
+    GasState hot = g.State();
+    hot.Pressure = hot.Quantity * GasConstant * 1160.469 / hot.Volume;
+    program.dispatch([&g, &hot] {
+        g.rbIdeal.SetChecked(true);
+        g.cbResult.UserPick(2);
+        g.SetState(hot);
+        g.btCalc.Click();
+    });
+    QCoreApplication::processEvents();
+    if (g.edTemperature.Text != "1160.469") return 1;
+    Report("after the first value too long for its read-out");
     // The largest box, 630 × 315 pixels, with the most circles, 1000: under the combined law,
     // Calculate the volume of 10 mol at 0 °C and the pressure that makes it 100 L.
     GasState largest = g.State();
@@ -166,6 +184,23 @@ int main(int argc, char** argv) {
     });
     QCoreApplication::processEvents();
     if (g.imVOverflow.Visible || g.Molecules1().size() + g.Molecules2().size() != 1000) return 1;
+    // The undo history, full: each page step of the largest box moves its 1000 circles, a
+    // step of some 5 KiB, so that about 1,300 of them fill the history's bytes, and it drops
+    // its oldest steps from then on, as in a long lesson. The random actions' smaller steps
+    // alone would fill it only after some 20,000 actions. Ends on a step up, back at 100 L.
+    const UndoHistory& history = program.view->History();
+    bool full = false;
+    for (int step = 0; !full || step % 2; ++step) {
+        if (step == 10000) return 1;
+        const std::size_t held = history.Held();
+        const double volume = g.State().Volume;
+        const int by = step % 2 ? g.tbVolume.PageSize : -g.tbVolume.PageSize;
+        program.dispatch([&g, by] { g.tbVolume.SetPosition(g.tbVolume.Position() + by); });
+        if (g.State().Volume == volume) return 1;
+        full = full || history.Held() <= held;
+    }
+    QCoreApplication::processEvents();
+    Report("with the undo history full");
 
     Pupil pupil(20261222);
     for (long i = 1; i <= actions; ++i) {
