@@ -150,13 +150,15 @@ inline constexpr MenuItem kMenuItems[] = {
     // The undo history's, Redo also on Ctrl+Y.
     {"mEdit", "mEditUndo", "&Undo", "Ctrl+Z", true},
     {"mEdit", "mEditRedo", "&Redo", "Ctrl+Shift+Z", true},
-    // The windows, then, after a separator, the present zoom and the zoom commands, and
-    // after another the moving molecules.
+    // The windows and their arrangement, then, after a separator, the present zoom and the
+    // zoom commands, and after another the moving molecules.
     {"mView", "mViewDiagram", "&Diagram", "Ctrl+D", false},
     {"mView", "mViewMeasurements", "&Measurements", "Ctrl+M", false},
     // Put in the menu by their own windows' forms, not held by the main window's.
     {"mView", "mViewLargeReadouts", "Large &Read-outs", "Ctrl+L", true},
     {"mView", "mViewMoleculeSpeeds", "M&olecule Speeds", "", true},
+    // The view's own, below the windows that it places.
+    {"mView", "mViewArrangeWindows", "Arrange &Windows", "", true},
     {"mView", "-", "", "", true},
     {"mView", "mViewZoom", "Zoom: 100 %", "", true},
     {"mView", "mViewZoomIn", "&Zoom In", "Ctrl++", true},

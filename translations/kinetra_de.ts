@@ -1223,6 +1223,10 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
         <translation>Bearbeiten › Rückgängig (Strg+Z, im Hauptfenster) nimmt die letzte Änderung im Hauptfenster zurück (einen verschobenen Schieberegler, ein gewähltes Gesetz oder eine gewählte gesuchte Größe, „Berechnen“, Datei › Zurücksetzen), genau wie sie war, samt dem Bild der Moleküle, Schritt für Schritt bis zum Beginn der Stunde oder mindestens über die letzten 1000 Änderungen; Bearbeiten › Wiederholen (Strg+Umschalt+Z oder Strg+Y) führt sie erneut aus. Ein Versehen eines Schülers erfordert kein Datei › Zurücksetzen mehr. Die erfassten Zeilen haben ihren eigenen Verlauf: Im Fenster „Messwerte“ nehmen dieselben Tasten Erfassen, Löschen und Alle löschen zurück oder wiederholen sie, sodass ein Rückgängig im Hauptfenster nie eine Zeile entfernt.</translation>
     </message>
+    <message>
+        <source>Arrange &amp;Windows</source>
+        <translation>&amp;Fenster anordnen</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

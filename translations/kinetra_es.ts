@@ -1223,6 +1223,10 @@ La tabla se conserva tal como estaba.</translation>
         <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
         <translation>Editar › Deshacer (Control+Z, en la ventana principal) deshace el último cambio de la ventana principal (un deslizador movido, una ley o la magnitud buscada elegida, «Calcular», Archivo › Restablecer) tal como era, incluida la imagen de las moléculas, paso a paso hasta el comienzo de la clase o al menos los últimos 1000 cambios; Editar › Rehacer (Control+Mayúsculas+Z o Control+Y) lo vuelve a hacer. Un descuido de un alumno ya no obliga a usar Archivo › Restablecer. Las filas registradas tienen su propio historial: en la ventana de mediciones, las mismas teclas deshacen y rehacen Registrar, Borrar y Borrar todo, de modo que deshacer en la ventana principal nunca quita una fila.</translation>
     </message>
+    <message>
+        <source>Arrange &amp;Windows</source>
+        <translation>O&amp;rganizar las ventanas</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

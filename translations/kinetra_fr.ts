@@ -1223,6 +1223,10 @@ Le tableau reste inchangé.</translation>
         <source>Edit › Undo (Ctrl+Z, in the main window) takes back the last change of the main window (a slider moved, a law or the value to be calculated chosen, Calculate, File › Reset) exactly as it was, the picture of the molecules included, step by step back to the start of the lesson or at least the last 1,000 changes; Edit › Redo (Ctrl+Shift+Z or Ctrl+Y) makes it again. A pupil’s slip no longer calls for File › Reset. The recorded rows have their own history: in the measurements window the same keys undo and redo Record, Delete and Clear all, so that an undo in the main window never takes a row away.</source>
         <translation>Édition › Annuler (Ctrl+Z, dans la fenêtre principale) annule la dernière modification de la fenêtre principale (un curseur déplacé, une loi ou la grandeur à calculer choisie, «&#xa0;Calculer&#xa0;», Fichier › Réinitialiser) telle qu’elle était, image des molécules comprise, pas à pas jusqu’au début de la séance ou au moins sur les 1&#x202f;000 dernières modifications&#xa0;; Édition › Rétablir (Ctrl+Maj+Z ou Ctrl+Y) la refait. Une erreur d’un élève n’oblige plus à passer par Fichier › Réinitialiser. Les lignes relevées ont leur propre historique&#xa0;: dans la fenêtre des mesures, les mêmes touches annulent et rétablissent Relever, Supprimer et Tout effacer, si bien qu’une annulation dans la fenêtre principale ne retire jamais une ligne.</translation>
     </message>
+    <message>
+        <source>Arrange &amp;Windows</source>
+        <translation>Disposer les &amp;fenêtres</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -29,6 +29,7 @@
 #include "translation.h"
 #include "view_menu_windows.h"
 #include "view_zoom.h"
+#include "window_arranger.h"
 #include "zoom_style.h"
 
 namespace kinetra {
@@ -81,17 +82,21 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
     zoom_->Follow(*notice, true);
     AddView(std::move(notice));
     // Then the View menu's, each built when it is first shown, and each given what it needs
-    // from the start.
+    // from the start; the arrangement places those that are open.
+    arranger_ = std::make_unique<WindowArranger>(*this, *zoom_, MainWindow());
     for (const auto& w : windows_) {
         ViewMenuWindow& window = *w;
         window.Start(Context());
-        AddWindowView(
+        const OnDemandView& view = AddWindowView(
             *window.CreatedForm(), [this, &window] { return window.BuildView(Context()); },
             [&window] { return window.NeededHidden(); });
+        arranger_->AddWindow(*window.CreatedForm(), view);
     }
-    // The zoom's commands join the logic's View menu.
+    // The arrangement below the windows it places, then the zoom's commands join the
+    // logic's View menu.
     const QString view = ToQString(gases.mView.Name);
     if (auto* menu = MainWindow().menuBar()->findChild<QMenu*>(view)) {
+        arranger_->AddCommand(*menu);
         zoom_->AddCommands(*menu);
         MainWindow().AddViewItems(*menu);
     }
@@ -107,9 +112,9 @@ AppView::AppView(Application& app, TfGases& gases, TfHelp& help, const Zoom& zoo
     announcer_ = new Announcer(MainWindow().Client());
 }
 
-void AppView::AddWindowView(const Form& form, OnDemandView::Builder build,
-                            std::function<bool()> needed) {
-    AddView(std::make_unique<OnDemandView>(
+OnDemandView& AppView::AddWindowView(const Form& form, OnDemandView::Builder build,
+                                     std::function<bool()> needed) {
+    return AddView(std::make_unique<OnDemandView>(
         form,
         [this, build = std::move(build)] {
             std::unique_ptr<View> view = build();
@@ -148,6 +153,7 @@ void AppView::ShareMenuKeys(QWidget& window) const {
 
 AppView::~AppView() {
     ended_ = true;
+    arranger_.reset();
     zoom_.reset();
     while (!views_.empty()) views_.pop_back();
 }
@@ -285,6 +291,8 @@ void AppView::SyncEditMenu() {
 
 void AppView::SyncViews() {
     for (const auto& v : views_) v->Sync();
+    // A window first shown by this action may have the windows arranged.
+    if (arranger_) arranger_->Synced();
 }
 
 int AppView::Run() {

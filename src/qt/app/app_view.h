@@ -34,6 +34,7 @@ class RefusalBalloon;
 class TfGases;
 class TfHelp;
 class ViewZoom;
+class WindowArranger;
 
 // Application-wide settings that must precede the first widget: the Fusion style (a click
 // on a slider's track is a page step on every desktop), taking that click across the
@@ -79,8 +80,8 @@ public:
     // Registers the view of form's window that build makes at the window's first showing, or
     // while hidden when needed says so (see OnDemandView). Once built it follows the zoom, and
     // the main window's menu keys work from its window too.
-    void AddWindowView(const Form& form, OnDemandView::Builder build,
-                       std::function<bool()> needed = nullptr);
+    OnDemandView& AddWindowView(const Form& form, OnDemandView::Builder build,
+                                std::function<bool()> needed = nullptr);
 
     // The first registered view of type V; V must have been registered. A window built at
     // its first showing is built now when no view built so far is of type V.
@@ -113,6 +114,8 @@ public:
     // Edit › Undo (back) or Redo, as one user action through the dispatch point; false when
     // it failed. The announcement says "Undone" or "Redone" and then what changed.
     bool StepHistory(bool back);
+    // The arrangement of the main window and the View menu's windows on the screen.
+    WindowArranger& Arranger() const { return *arranger_; }
 
 private:
     // The view itself, or the view that an on-demand view has built; null while not built.
@@ -152,6 +155,7 @@ private:
     std::vector<std::unique_ptr<ViewMenuWindow>> windows_;  // the View menu's, in its order
     std::vector<std::unique_ptr<View>> views_;  // in registration order
     std::unique_ptr<ViewZoom> zoom_;  // goes before the views, the toolkit back at actual size
+    std::unique_ptr<WindowArranger> arranger_;  // goes before the zoom and the views it places
     std::vector<QAction*> menuKeys_;  // the main window's actions with keys, as built
     int depth_ = 0;         // nested dispatches, e.g. from the error box's own loop
     bool running_ = false;  // inside Run's event loop

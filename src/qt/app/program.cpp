@@ -6,6 +6,7 @@
 #include "help.h"
 #include "main_window.h"
 #include "view_zoom.h"
+#include "window_arranger.h"
 
 namespace kinetra {
 
@@ -16,6 +17,7 @@ Program::Program(const StartOptions& options) {
                                      : Zoom();
     view_ = std::make_unique<AppView>(app_, *fGases, *fHelp, zoom);
     if (options.fitted) view_->WindowZoom().Start(!options.zoomPercent);
+    view_->Arranger().SetAtFirstShowing(options.arranged);
 }
 
 Program::~Program() = default;

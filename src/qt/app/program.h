@@ -17,12 +17,15 @@ struct StartOptions {
     std::optional<int> zoomPercent;
     // Whether the start fits the windows to their screen.
     bool fitted = true;
+    // Whether a window of the View menu, first shown, has the windows arranged on the screen.
+    bool arranged = true;
 
     // The start of a program that places the windows itself (a test, a benchmark): at actual
     // size where the layout puts them.
     static StartOptions AsLaidOut() {
         StartOptions options;
         options.fitted = false;
+        options.arranged = false;
         return options;
     }
     // The start at percent, or fitted to the screen without one.

@@ -45,6 +45,8 @@ public:
     void ApplyZoom(const Zoom& zoom) override;
     // The user sizes the window: it keeps its size in designed pixels through the zooms.
     bool UserSized() const override { return true; }
+    // Smaller, the chart cuts its axes' labels and titles at every zoom from 60 % to 100 %.
+    QSize LeastSize() const override { return {400, 360}; }
 
     // The diagram drawn at the picture width chosen in the window (0: the window's size).
     QImage Picture() const;

@@ -40,6 +40,8 @@ public:
     void Sync() override;
     void ApplyZoom(const Zoom& zoom) override;
     bool UserSized() const override { return true; }
+    // Smaller, the chart cuts its axes' labels at every zoom from 60 % to 100 %.
+    QSize LeastSize() const override { return {400, 300}; }
     // The molecules started or stopped moving, or took a new picture: draws anew and starts
     // or stops the refreshes.
     void MotionChanged();

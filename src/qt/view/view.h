@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <QSize>
 
 class QKeyEvent;
 class QWidget;
@@ -30,6 +31,9 @@ public:
     // Whether the user chooses the window's size, which the zoom then keeps in designed
     // pixels; otherwise ApplyZoom sizes the window alone.
     virtual bool UserSized() const { return false; }
+    // The smallest client size, in designed pixels, at which the window shows every part
+    // whole, where its layout cannot tell (a chart's axes and their labels); empty for none.
+    virtual QSize LeastSize() const { return {}; }
 };
 
 // Whether a top-level widget is shown in front: visible, not minimised, and the active window
