@@ -26,10 +26,11 @@ namespace {
 // The command's caption; its marked key is one that the View menu's other items leave free.
 constexpr const char* kArrangeText = QT_TRANSLATE_NOOP("Kinetra", "Arrange &Windows");
 
-// A layout's least size follows the zoom only roughly (margins and spacings are rounded on
-// their own), so the arrangement is worked out again with what the layouts ask at the zoom
-// chosen; two more rounds settle it on every screen tried.
-constexpr int kRounds = 3;
+// A layout's least size follows the zoom only roughly (a row of buttons hardly shrinks), so
+// the arrangement is worked out again while a layout asks more than its place at the zoom
+// chosen. The least sizes only grow, so the rounds end; a few settle it on every screen tried,
+// and the bound only keeps a layout that asks ever more from holding the program.
+constexpr int kRounds = 10;
 
 }  // namespace
 
@@ -102,7 +103,10 @@ void WindowArranger::Arrange() {
         const double factor = zoom_.Current().Factor();
         bool more = false;
         for (std::size_t i = 0; i < windows.size(); ++i) {
-            const QSize needs = windows[i]->minimumSizeHint().expandedTo(windows[i]->minimumSize());
+            const QSize asked = open[i]->view->IfBuilt()->LeastSize();
+            const QSize needs = windows[i]->minimumSizeHint()
+                                    .expandedTo(windows[i]->minimumSize())
+                                    .expandedTo((QSizeF(asked) * factor).toSize());
             const QSize room = placed.others[i].marginsRemoved(FrameOf(*windows[i])).size();
             if (needs.width() <= room.width() && needs.height() <= room.height()) continue;
             least[i] = least[i].expandedTo(QSize(static_cast<int>(std::ceil(needs.width() / factor)),

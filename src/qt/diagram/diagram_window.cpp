@@ -1,6 +1,8 @@
 // Building the diagram window's chart and keeping it in step with the window logic.
 #include "diagram_window.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
@@ -207,6 +209,12 @@ QWidget* DiagramWindowView::BuildTools() {
 
 QChart* DiagramWindowView::Chart() const { return &canvas_->Chart(); }
 
+QSize DiagramWindowView::LeastSize() const {
+    // Smaller, the chart cuts its axes' labels and titles at every zoom from 60 % to 100 %.
+    const QSize chart(400, 360);
+    return chart.expandedTo(QSize(static_cast<int>(std::ceil(toolsWidth_ / zoomFactor_)), 0));
+}
+
 void DiagramWindowView::ApplyZoom(const Zoom& zoom) {
     chartZoom_->Apply(zoom);
     canvas_->SetZoom(zoom);
@@ -224,9 +232,13 @@ void DiagramWindowView::FitTools() {
     // The row's own font is only the fit's: it starts from the window's again each time.
     QFont inherited = font();
     inherited.setResolveMask(0);
-    NarrowFont(*tools_, inherited, width(), zoomFactor_, [row] {
+    bool first = true;
+    NarrowFont(*tools_, inherited, width(), zoomFactor_, [this, row, &first] {
         row->invalidate();
-        return row->sizeHint().width();
+        const int needed = row->sizeHint().width();
+        if (first) toolsWidth_ = needed;  // measured in the window's own font
+        first = false;
+        return needed;
     });
     // Placed in the fitted font now, not once the event loop gets to the row's request.
     row->activate();

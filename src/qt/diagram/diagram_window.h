@@ -45,8 +45,9 @@ public:
     void ApplyZoom(const Zoom& zoom) override;
     // The user sizes the window: it keeps its size in designed pixels through the zooms.
     bool UserSized() const override { return true; }
-    // Smaller, the chart cuts its axes' labels and titles at every zoom from 60 % to 100 %.
-    QSize LeastSize() const override { return {400, 360}; }
+    // Room for the chart's axes with their labels and titles whole, and for the row of tools
+    // in the window's own font at the present zoom.
+    QSize LeastSize() const override;
 
     // The diagram drawn at the picture width chosen in the window (0: the window's size).
     QImage Picture() const;
@@ -96,6 +97,7 @@ private:
     QCategoryAxis *axisX_, *axisY_;
     std::optional<ChartZoom> chartZoom_;  // the chart's look as built
     double zoomFactor_ = 1.0;
+    int toolsWidth_ = 0;  // what the row of tools needs in the window's own font
     std::optional<LawDiagram> shown_;
     std::optional<Law> formsLaw_;  // the law whose forms the choice lists
     RecordedSeries recorded_;

@@ -14,6 +14,7 @@
 
 #include "diagram_canvas.h"
 #include "diagram_window.h"
+#include "large_readouts.h"
 #include "measurements_window.h"
 #include "speed_chart_window.h"
 #include "speeds.h"
@@ -80,7 +81,8 @@ bool FitsAt(int percent, const ViewFixture& f, const QList<QWidget*>& windows, c
         const Form* form = nullptr;
         for (const Form* candidate : {static_cast<const Form*>(&f.diagram()),
                                       static_cast<const Form*>(&f.measurements()),
-                                      static_cast<const Form*>(&f.view->FormOf<TfSpeeds>())}) {
+                                      static_cast<const Form*>(&f.view->FormOf<TfSpeeds>()),
+                                      static_cast<const Form*>(&f.view->FormOf<TfLargeReadouts>())}) {
             if (ToQString(candidate->Name) == w->objectName()) form = candidate;
         }
         const QSize half = form ? QSize(form->ClientWidth / 2, form->ClientHeight / 2) : QSize();
