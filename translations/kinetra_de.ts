@@ -1227,6 +1227,14 @@ Die Tabelle bleibt unverändert.</translation>
         <source>Arrange &amp;Windows</source>
         <translation>&amp;Fenster anordnen</translation>
     </message>
+    <message>
+        <source>Arranging the windows</source>
+        <translation>Fenster anordnen</translation>
+    </message>
+    <message>
+        <source>View › Arrange Windows places the main window and the open windows side by side or one above the other on the screen, none covering another, at the largest zoom that leaves each of them room; the windows are placed so at their first showing too. Once you move, size or zoom a window yourself, your choice stays until Arrange Windows is chosen again.</source>
+        <translation>Ansicht › Fenster anordnen stellt das Hauptfenster und die geöffneten Fenster nebeneinander oder untereinander auf den Bildschirm, ohne dass eines ein anderes verdeckt, beim größten Zoom, der jedem genug Platz lässt; so werden die Fenster auch beim ersten Öffnen angeordnet. Sobald Sie ein Fenster selbst verschieben, in der Größe ändern oder zoomen, bleibt Ihre Wahl bestehen, bis Sie wieder Fenster anordnen wählen.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -1227,6 +1227,14 @@ La tabla se conserva tal como estaba.</translation>
         <source>Arrange &amp;Windows</source>
         <translation>O&amp;rganizar las ventanas</translation>
     </message>
+    <message>
+        <source>Arranging the windows</source>
+        <translation>Organizar las ventanas</translation>
+    </message>
+    <message>
+        <source>View › Arrange Windows places the main window and the open windows side by side or one above the other on the screen, none covering another, at the largest zoom that leaves each of them room; the windows are placed so at their first showing too. Once you move, size or zoom a window yourself, your choice stays until Arrange Windows is chosen again.</source>
+        <translation>Ver › Organizar las ventanas coloca la ventana principal y las ventanas abiertas una junto a otra o una encima de otra en la pantalla, sin que ninguna tape a otra, con el mayor zoom que deja sitio a cada una; las ventanas se colocan así también la primera vez que se abren. En cuanto usted mueve, cambia de tamaño o amplía una ventana, su elección se mantiene hasta que vuelva a elegir Organizar las ventanas.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

@@ -1227,6 +1227,14 @@ Le tableau reste inchangé.</translation>
         <source>Arrange &amp;Windows</source>
         <translation>Disposer les &amp;fenêtres</translation>
     </message>
+    <message>
+        <source>Arranging the windows</source>
+        <translation>Disposer les fenêtres</translation>
+    </message>
+    <message>
+        <source>View › Arrange Windows places the main window and the open windows side by side or one above the other on the screen, none covering another, at the largest zoom that leaves each of them room; the windows are placed so at their first showing too. Once you move, size or zoom a window yourself, your choice stays until Arrange Windows is chosen again.</source>
+        <translation>Affichage › Disposer les fenêtres place la fenêtre principale et les fenêtres ouvertes côte à côte ou l’une au-dessus de l’autre à l’écran, sans qu’aucune n’en recouvre une autre, au plus grand zoom qui laisse à chacune sa place&#xa0;; les fenêtres sont aussi placées ainsi à leur première ouverture. Dès que vous déplacez, redimensionnez ou zoomez vous-même une fenêtre, votre choix est conservé jusqu’à ce que vous choisissiez de nouveau Disposer les fenêtres.</translation>
+    </message>
 </context>
 <context>
     <name>Menu and software centre</name>

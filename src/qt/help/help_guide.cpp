@@ -82,6 +82,15 @@ constexpr Part kParts[] = {
           "as the main window does: slanted and grey while they await Calculate, framed in red "
           "when a slider stands at its end short of the value."),
       nullptr, nullptr}},
+    {QT_TRANSLATE_NOOP("Kinetra", "Arranging the windows"),
+     {QT_TRANSLATE_NOOP(
+          "Kinetra",
+          "View \u203a Arrange Windows places the main window and the open windows side by "
+          "side or one above the other on the screen, none covering another, at the largest "
+          "zoom that leaves each of them room; the windows are placed so at their first "
+          "showing too. Once you move, size or zoom a window yourself, your choice stays "
+          "until Arrange Windows is chosen again."),
+      nullptr, nullptr}},
     {QT_TRANSLATE_NOOP("Kinetra", "Zoom and full screen"),
      {QT_TRANSLATE_NOOP(
           "Kinetra",

@@ -103,8 +103,8 @@ void HelpWindowTest::pagesUnderTabs() {
     const QString guide =
         static_cast<QTextEdit*>(view.PageWidget(kinetra::HelpWindowView::kGuide))->toPlainText();
     for (const char* part : {"Recording measurements", "The diagram", "Undo and Redo",
-                             "Large read-outs", "Zoom and full screen", "Moving molecules",
-                             "Keys"}) {
+                             "Large read-outs", "Arranging the windows", "Zoom and full screen",
+                             "Moving molecules", "Keys"}) {
         QVERIFY2(guide.contains(QLatin1String(part)), part);
     }
 }
