@@ -193,6 +193,12 @@ void LargeReadoutsView::ShowMarks(Row& r) {
         boxPalette.setColor(QPalette::WindowText, line);
         r.box->setPalette(boxPalette);
     }
+    // The unit stands in the box but keeps the window's text colour, not the box's line.
+    QPalette unitPalette = r.unit->palette();
+    if (unitPalette.color(QPalette::WindowText) != app.color(QPalette::WindowText)) {
+        unitPalette.setColor(QPalette::WindowText, app.color(QPalette::WindowText));
+        r.unit->setPalette(unitPalette);
+    }
     const QFrame::Shape shape = v.outOfRange ? QFrame::Box : QFrame::NoFrame;
     if (r.box->frameShape() != shape) r.box->setFrameShape(shape);
 

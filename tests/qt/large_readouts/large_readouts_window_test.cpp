@@ -252,6 +252,11 @@ void LargeReadoutsWindowTest::readableOnEveryDesktop() {
         }
     }
     QVERIFY(Awaiting(w, 0) == false && Boxed(w, 0));
+    // The box's red is its line's alone: the units keep the window's text colour.
+    for (std::size_t i = 0; i < kLargeReadouts.size(); ++i) {
+        QCOMPARE(w.Unit(i)->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+    }
     // Each mark its own colour, so that the class sees which it is.
     QVERIFY(volume[0] != volume[1] && volume[1] != volume[2] && volume[0] != volume[2]);
     QApplication::setPalette(light);
