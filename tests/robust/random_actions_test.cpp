@@ -203,6 +203,19 @@ StepSeen SeenNow(const TfGases& g) {
     return s;
 }
 
+// The program's forms, created as the program creates them.
+struct Forms {
+    Forms() {
+        app.CreateForm(fGases);
+        app.CreateForm(fHelp);
+        app.CreateForm(diagram);
+        app.CreateForm(measurements);
+    }
+    Application app;
+    TfDiagram* diagram = nullptr;
+    TfMeasurements* measurements = nullptr;
+};
+
 }  // namespace
 
 class RandomActionsTest : public QObject {
@@ -214,13 +227,9 @@ private slots:
 };
 
 void RandomActionsTest::windowStaysConsistent() {
-    Application app;
-    app.CreateForm(fGases);
-    app.CreateForm(fHelp);
-    TfDiagram* diagram = nullptr;
-    TfMeasurements* measurements = nullptr;
-    app.CreateForm(diagram);
-    app.CreateForm(measurements);
+    Forms forms;
+    TfDiagram* diagram = forms.diagram;
+    TfMeasurements* measurements = forms.measurements;
     // The start seeds the circles' places from the clock; from a fixed seed every run passes
     // through the same states, so that their hash below can be compared between builds.
     RandSeed(static_cast<std::uint32_t>(g_seed));
@@ -323,13 +332,9 @@ void RandomActionsTest::windowStaysConsistent() {
 // the steps so far say, an undo shows the window after the step before, and a redo the one
 // after the step again.
 void RandomActionsTest::undoAndRedoRetraceTheRun() {
-    Application app;
-    app.CreateForm(fGases);
-    app.CreateForm(fHelp);
-    TfDiagram* diagram = nullptr;
-    TfMeasurements* measurements = nullptr;
-    app.CreateForm(diagram);
-    app.CreateForm(measurements);
+    Forms forms;
+    TfDiagram* diagram = forms.diagram;
+    TfMeasurements* measurements = forms.measurements;
     RandSeed(static_cast<std::uint32_t>(g_seed));
     TfGases& g = *fGases;
     Pupil pupil(g_seed + 1);
